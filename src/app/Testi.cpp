@@ -1,0 +1,74 @@
+#include "Testi.h"
+
+#include <QHash>
+#include <QStringDecoder>
+
+QString TagliaSpazi(const QString& testo) {
+    qsizetype inizio = 0;
+    qsizetype fine = testo.size();
+    while (inizio < fine && testo.at(inizio) == u' ')
+        ++inizio;
+    while (fine > inizio && testo.at(fine - 1) == u' ')
+        --fine;
+    return testo.mid(inizio, fine - inizio);
+}
+
+QString RimuoviSpazi(const QString& testo) {
+    QString risultato;
+    risultato.reserve(testo.size());
+    for (QChar c : testo)
+        if (c != u' ')
+            risultato.append(c);
+    return risultato;
+}
+
+QString Spazi(int n) {
+    return n > 0 ? QString(n, u' ') : QString();
+}
+
+namespace {
+
+// The 256 characters of the code page, decoded once by the platform's converter.
+const QString& TabellaWindows1252() {
+    static const QString tabella = [] {
+        QByteArray tutti(256, '\0');
+        for (int i = 0; i < 256; ++i)
+            tutti[i] = static_cast<char>(i);
+        QStringDecoder decodificatore("windows-1252");
+        QString decodificati = decodificatore.decode(tutti);
+        if (!decodificatore.isValid() || decodificati.size() != 256)
+            decodificati = QString::fromLatin1(tutti); // no converter: Latin-1 is the closest
+        return decodificati;
+    }();
+    return tabella;
+}
+
+const QHash<char32_t, char>& InversaWindows1252() {
+    static const QHash<char32_t, char> inversa = [] {
+        QHash<char32_t, char> mappa;
+        const QString& tabella = TabellaWindows1252();
+        for (int i = 0; i < 256; ++i)
+            mappa.insert(tabella.at(i).unicode(), static_cast<char>(i));
+        return mappa;
+    }();
+    return inversa;
+}
+
+} // namespace
+
+QString DaWindows1252(const QByteArray& byte) {
+    const QString& tabella = TabellaWindows1252();
+    QString testo(byte.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < byte.size(); ++i)
+        testo[i] = tabella.at(static_cast<unsigned char>(byte.at(i)));
+    return testo;
+}
+
+QByteArray InWindows1252(const QString& testo) {
+    const auto& inversa = InversaWindows1252();
+    QByteArray byte;
+    byte.reserve(testo.size());
+    for (char32_t carattere : testo.toUcs4())
+        byte.append(inversa.value(carattere, '?'));
+    return byte;
+}

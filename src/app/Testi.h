@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The text without its leading and trailing blanks (character 32 only; tabs stay).
+QString TagliaSpazi(const QString& testo);
+// The text with every blank (character 32) removed.
+QString RimuoviSpazi(const QString& testo);
+// A text of n blanks; empty when n is 0 or negative.
+QString Spazi(int n);
+
+// Texts in the program's files are Windows-1252 bytes; these two are the only place
+// where they are converted. A character that Windows-1252 lacks is written as "?".
+QString DaWindows1252(const QByteArray& byte);
+QByteArray InWindows1252(const QString& testo);

@@ -1,0 +1,252 @@
+#include "Colonne.h"
+
+#include "Combinazione.h"
+#include "app/Avvisi.h"
+#include "app/Blocchi.h"
+#include "app/ErroreProgramma.h"
+#include "app/Lingua.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <bit>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+// Index of the first 0 among the 10 places, or 10, from one word load.
+inline int PrimoZero(const quint8* posti) {
+    const quint64 otto = qFromLittleEndian<quint64>(posti);
+    // The lowest 0 byte sets its high bit here; bytes above it may too, which is harmless.
+    const quint64 zeri = (otto - 0x0101010101010101ull) & ~otto & 0x8080808080808080ull;
+    if (zeri)
+        return std::countr_zero(zeri) / 8;
+    return posti[8] == 0 ? 8 : (posti[9] == 0 ? 9 : 10);
+}
+
+} // namespace
+
+int ContaNumeri(const TColonna& colonna) {
+    return PrimoZero(colonna.data());
+}
+
+bool ContieneNumero(const TColonna& colonna, int valore) {
+    for (quint8 v : colonna)
+        if (v == valore)
+            return true;
+    return false;
+}
+
+namespace {
+
+// Orders a pair without a branch: on random data a branch would be mispredicted half the time.
+inline void Confronta(int& a, int& b) {
+    const int differenza = b - a;
+    const int scambio = differenza & (differenza >> 31); // b - a when b < a, else 0
+    a += scambio;
+    b -= scambio;
+}
+
+// Sorting networks over values held in registers, for the usual sizes of a combination.
+template <int N, std::size_t C>
+inline void Rete(quint8* posti, const std::array<std::pair<int, int>, C>& confronti) {
+    std::array<int, N> v;
+    for (int i = 0; i < N; ++i)
+        v[i] = posti[i];
+    for (const auto& [i, j] : confronti)
+        Confronta(v[i], v[j]);
+    for (int i = 0; i < N; ++i)
+        posti[i] = static_cast<quint8>(v[i]);
+}
+
+constexpr std::array<std::pair<int, int>, 9> Rete5{
+    {{0, 1}, {3, 4}, {2, 4}, {2, 3}, {0, 3}, {0, 2}, {1, 4}, {1, 3}, {1, 2}}};
+constexpr std::array<std::pair<int, int>, 12> Rete6{{{1, 2}, {4, 5}, {0, 2}, {3, 5}, {0, 1}, {3, 4},
+                                                     {2, 5}, {0, 3}, {1, 4}, {2, 4}, {1, 3}, {2, 3}}};
+constexpr std::array<std::pair<int, int>, 16> Rete7{{{1, 2}, {3, 4}, {5, 6}, {0, 2}, {3, 5}, {4, 6},
+                                                     {0, 1}, {4, 5}, {2, 6}, {0, 4}, {1, 5}, {0, 3},
+                                                     {2, 5}, {1, 3}, {2, 4}, {2, 3}}};
+
+// Puts the first n values in ascending order. Any correct sort leaves the same bytes; the
+// usual sizes go through branch-free networks, since systems run to millions of rows.
+inline void OrdinaPrimi(quint8* v, int n) {
+    switch (n) {
+    case 5:
+        Rete<5>(v, Rete5);
+        return;
+    case 6:
+        Rete<6>(v, Rete6);
+        return;
+    case 7:
+        Rete<7>(v, Rete7);
+        return;
+    default:
+        for (int i = 1; i < n; ++i) {
+            const quint8 valore = v[i];
+            int j = i;
+            while (j > 0 && v[j - 1] > valore) {
+                v[j] = v[j - 1];
+                --j;
+            }
+            v[j] = valore;
+        }
+    }
+}
+
+} // namespace
+
+void OrdinaColonna(TColonna& colonna) {
+    OrdinaPrimi(colonna.data(), ContaNumeri(colonna));
+}
+
+QString ColonnaInTesto(const TColonna& colonna, bool allinea) {
+    QString testo;
+    for (int i = 0; i < 10 && colonna[i] != 0; ++i) {
+        if (allinea && colonna[i] < 10)
+            testo += u' ';
+        testo += QString::number(colonna[i]);
+        if (i < 9)
+            testo += u' ';
+    }
+    return testo;
+}
+
+void TListaColonne::Svuota() {
+    blocchi_.clear();
+    liberi_ = nullptr;
+    liberiNellUltimo_ = 0;
+    byteOccupati_ = 0;
+    testa_ = coda_ = nullptr;
+    conteggio_ = 0;
+}
+
+void TListaColonne::Riserva(std::size_t n) {
+    if (liberiNellUltimo_ >= n)
+        return;
+    try {
+        blocchi_.push_back(std::make_unique_for_overwrite<TNodoColonna[]>(n));
+    } catch (const std::bad_alloc&) {
+        Svuota();
+        throw EMemoriaEsaurita(QStringLiteral("Memoria Esaurita. Impossibile Completare Lo Sviluppo"));
+    }
+    liberi_ = blocchi_.back().get();
+    liberiNellUltimo_ = n;
+    byteOccupati_ += n * sizeof(TNodoColonna);
+}
+
+inline TNodoColonna* TListaColonne::NuovoNodo() {
+    if (liberiNellUltimo_ == 0)
+        Riserva(NodiPerBlocco);
+    --liberiNellUltimo_;
+    return liberi_++;
+}
+
+inline void TListaColonne::Accoda(TNodoColonna* nodo) {
+    nodo->Successivo = nullptr;
+    if (testa_ == nullptr)
+        testa_ = nodo;
+    else
+        coda_->Successivo = nodo;
+    coda_ = nodo;
+    ++conteggio_;
+}
+
+void TListaColonne::Aggiungi(const TColonna& colonna) {
+    TNodoColonna* nodo = NuovoNodo();
+    nodo->Colonna = colonna;
+    Accoda(nodo);
+}
+
+void TListaColonne::CaricaDaFile(QIODevice& file) {
+    Carica(file, nullptr);
+}
+
+void TListaColonne::Carica(QIODevice& file, const quint8* numeroAlPosto) {
+    TCursoreOccupato cursore;
+    Svuota();
+    try {
+        // A file of known size gets its nodes in a single block.
+        if (!file.isSequential() && file.size() > file.pos())
+            Riserva(static_cast<std::size_t>((file.size() - file.pos() + 9) / 10));
+
+        auto aggiungi = [this, numeroAlPosto](const char* record) {
+            TNodoColonna* nodo = NuovoNodo();
+            quint8* posti = nodo->Colonna.data();
+            std::memcpy(posti, record, 10);
+            if (numeroAlPosto) {
+                // Counted on the record as read, and the places rewritten byte by byte: a
+                // word load of bytes just stored would stall the processor.
+                const int n = PrimoZero(reinterpret_cast<const quint8*>(record));
+                int numeri = n; // a position that gives 0 ends the combination
+                for (int j = n - 1; j >= 0; --j) {
+                    posti[j] = numeroAlPosto[posti[j]];
+                    if (posti[j] == 0)
+                        numeri = j;
+                }
+                OrdinaPrimi(posti, numeri);
+            }
+            Accoda(nodo);
+        };
+
+        // Whole records from large reads; what is left at the end is a short last record.
+        constexpr qint64 Capienza = 6553 * 10;
+        std::unique_ptr<char[]> buffer(new char[Capienza]);
+        qint64 riempiti = 0;
+        for (;;) {
+            const qint64 letti = file.read(buffer.get() + riempiti, Capienza - riempiti);
+            if (letti < 0)
+                throw EErroreIO(file.errorString());
+            if (letti == 0)
+                break;
+            riempiti += letti;
+            const qint64 interi = riempiti / 10 * 10;
+            for (qint64 i = 0; i < interi; i += 10)
+                aggiungi(buffer.get() + i);
+            riempiti -= interi;
+            std::memmove(buffer.get(), buffer.get() + interi, static_cast<size_t>(riempiti));
+        }
+        if (riempiti > 0) {
+            char ultimo[10] = {};
+            std::memcpy(ultimo, buffer.get(), static_cast<size_t>(riempiti));
+            aggiungi(ultimo);
+        }
+    } catch (const EErroreProgramma&) {
+        Svuota();
+        Avvisi().Informazione(Traduci(QStringLiteral("Errore di Lettura sul File.")));
+    } catch (const std::bad_alloc&) {
+        Svuota();
+        Avvisi().Informazione(Traduci(QStringLiteral("Errore di Lettura sul File.")));
+    }
+}
+
+void TListaColonne::ScriviComeTesto(QIODevice& file) const {
+    QByteArray riga;
+    for (const TNodoColonna* nodo = testa_; nodo; nodo = nodo->Successivo) {
+        riga = ' ' + ColonnaInTesto(nodo->Colonna, true).toLatin1() + "\r\n";
+        if (!ScriviBlocco(file, riga.constData(), riga.size()))
+            throw EErroreIO(file.errorString());
+    }
+}
+
+void TListaColonne::SalvaComeTesto(const QString& percorso) const {
+    QSaveFile file(percorso);
+    if (!file.open(QIODevice::WriteOnly))
+        throw EErroreIO(QDir::toNativeSeparators(percorso) + u'\n' + file.errorString());
+    ScriviComeTesto(file);
+    if (!file.commit())
+        throw EErroreIO(QDir::toNativeSeparators(percorso) + u'\n' + file.errorString());
+}
+
+void SviluppaSistema(const QString& percorso, TListaColonne& lista, const TCombinazione& numeri) {
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EErroreIO(QDir::toNativeSeparators(percorso) + u'\n' + file.errorString());
+    // What each position byte becomes: the low 8 bits of the player's number at that place.
+    quint8 numeroAlPosto[256] = {};
+    for (int p = 1; p <= TCombinazione::Posti; ++p)
+        numeroAlPosto[p] = static_cast<quint8>(numeri.Numero(p));
+    // Loading and developing in one pass over the records: the result is the same as loading
+    // the list and then developing each combination, with half the walks through memory.
+    lista.Carica(file, numeroAlPosto);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QIODevice>
+#include <array>
+
+// The player's numbers in the order of the number boxes: up to 100 places and the count of
+// places in use. Stored as 202 bytes: the count, then all 100 places, signed 16-bit each.
+class TCombinazione {
+public:
+    static constexpr int Posti = 100;
+    static constexpr int ByteSuFile = 2 + 2 * Posti;
+
+    explicit TCombinazione(qint16 totale = 0) : Totale(totale) {}
+
+    // Places 1 to 100; places not in use hold whatever was last stored there.
+    std::array<qint16, Posti> Numeri{};
+    // How many places, from place 1, are in use. A file may hold any value: every operation
+    // looks at no more than the 100 places.
+    qint16 Totale = 0;
+
+    // The number at place p (1 to 100); 0 for a place outside them.
+    qint16 Numero(int p) const { return p >= 1 && p <= Posti ? Numeri[p - 1] : 0; }
+    void ImpostaNumero(int p, qint16 valore) {
+        if (p >= 1 && p <= Posti)
+            Numeri[p - 1] = valore;
+    }
+    // Places in use, limited to 0..100.
+    int PostiInUso() const { return Totale < 0 ? 0 : (Totale > Posti ? Posti : Totale); }
+
+    void Assegna(const TCombinazione& altra) { *this = altra; }
+    bool Contiene(int valore) const;
+
+    // Block transfers through ScriviBlocco / LeggiBlocco; a short read leaves the fields it
+    // did not reach unchanged, an operating-system failure raises EErroreIO.
+    void ScriviSuFile(QIODevice& file) const;
+    void LeggiDaFile(QIODevice& file);
+};
