@@ -3,6 +3,7 @@
 #include "Ambiente.h"
 #include "AvvisiFinestre.h"
 #include "FormIntro.h"
+#include "layouts/GestoreSchemi.h"
 
 #include <QApplication>
 #include <QFont>
@@ -20,6 +21,7 @@ void ImpostaSostituzioniCaratteri() {
 
 int EseguiTornamatica(QApplication& applicazione) {
     InizializzaAmbiente(QCoreApplication::applicationFilePath());
+    CreaGestoreSchemi();
     ImpostaSostituzioniCaratteri();
     TAvvisiFinestre avvisi;
     ImpostaAvvisi(&avvisi);
@@ -33,6 +35,7 @@ int EseguiTornamatica(QApplication& applicazione) {
     }
 
     ImpostaAvvisi(nullptr);
+    RilasciaGestoreSchemi(); // nothing is saved at exit
     RilasciaAmbiente();
     return esito;
 }

@@ -2,6 +2,8 @@
 
 #include "ErroreProgramma.h"
 
+#include <QSaveFile>
+
 bool ScriviBlocco(QIODevice& file, const void* sorgente, qint64 n) {
     if (n <= 0)
         return n == 0;
@@ -26,4 +28,14 @@ bool LeggiBlocco(QIODevice& file, void* destinazione, qint64 n) {
         letti += questa;
     }
     return letti == n;
+}
+
+bool CompletaSalvataggio(QSaveFile& file) {
+    // commit() alone does not report a failure of its final flush.
+    if (!file.flush()) {
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    return file.commit();
 }

@@ -2,6 +2,8 @@
 
 #include <QHash>
 #include <QStringDecoder>
+#include <algorithm>
+#include <cstring>
 
 QString TagliaSpazi(const QString& testo) {
     qsizetype inizio = 0;
@@ -71,4 +73,15 @@ QByteArray InWindows1252(const QString& testo) {
     for (char32_t carattere : testo.toUcs4())
         byte.append(inversa.value(carattere, '?'));
     return byte;
+}
+
+QString LeggiCampoTesto(const unsigned char* campo, int capacita) {
+    const int lunghezza = std::min<int>(campo[0], capacita);
+    return DaWindows1252(QByteArray(reinterpret_cast<const char*>(campo + 1), lunghezza));
+}
+
+void ScriviCampoTesto(unsigned char* campo, int capacita, const QString& testo) {
+    const QByteArray byte = InWindows1252(testo).left(capacita);
+    campo[0] = static_cast<unsigned char>(byte.size());
+    std::memcpy(campo + 1, byte.constData(), static_cast<size_t>(byte.size()));
 }

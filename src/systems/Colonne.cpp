@@ -17,7 +17,7 @@ namespace {
 
 // Index of the first 0 among the 10 places, or 10, from one word load.
 inline int PrimoZero(const quint8* posti) {
-    const quint64 otto = qFromLittleEndian<quint64>(posti);
+    const quint64 otto = DaLittleEndian<quint64>(posti);
     // The lowest 0 byte sets its high bit here; bytes above it may too, which is harmless.
     const quint64 zeri = (otto - 0x0101010101010101ull) & ~otto & 0x8080808080808080ull;
     if (zeri)
@@ -234,7 +234,7 @@ void TListaColonne::SalvaComeTesto(const QString& percorso) const {
     if (!file.open(QIODevice::WriteOnly))
         throw EErroreIO(QDir::toNativeSeparators(percorso) + u'\n' + file.errorString());
     ScriviComeTesto(file);
-    if (!file.commit())
+    if (!CompletaSalvataggio(file))
         throw EErroreIO(QDir::toNativeSeparators(percorso) + u'\n' + file.errorString());
 }
 

@@ -1,0 +1,80 @@
+#include "GestoreSchemi.h"
+
+#include "app/Ambiente.h"
+#include "app/Avvisi.h"
+#include "app/Blocchi.h"
+#include "app/ErroreProgramma.h"
+#include "app/Lingua.h"
+#include "printing/ImpTabulato.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+std::unique_ptr<TGestoreSchemiSchedine> gestore;
+}
+
+TSchemaSchedina* TGestoreSchemiSchedine::SchemaCorrente() const {
+    if (Corrente < 0 || static_cast<std::size_t>(Corrente) >= Schemi.size())
+        return nullptr;
+    return Schemi[static_cast<std::size_t>(Corrente)].get();
+}
+
+void TGestoreSchemiSchedine::Carica(const QString& nomeFile) {
+    Schemi.clear();
+    try {
+        QFile file(nomeFile);
+        if (!file.open(QIODevice::ReadOnly)) {
+            Corrente = 0;
+            return;
+        }
+        ImpostazioniTabulato().LeggiDaFile(file);
+        qint32 corrente = 0;
+        Corrente = LeggiValore(file, corrente) ? corrente : 0;
+        while (!file.atEnd()) {
+            auto schema = std::make_unique<TSchemaSchedina>();
+            schema->LeggiDaFile(file);
+            Schemi.push_back(std::move(schema));
+        }
+    } catch (const EErroreProgramma&) {
+        Corrente = 0; // what was read before the failure stays
+    }
+}
+
+bool TGestoreSchemiSchedine::Salva(const QString& nomeFile) const {
+    bool scritto = false;
+    try {
+        QSaveFile file(nomeFile);
+        scritto = file.open(QIODevice::WriteOnly) &&
+                  ImpostazioniTabulato().ScriviSuFile(file) && ScriviValore(file, Corrente);
+        for (const auto& schema : Schemi)
+            scritto = scritto && schema->ScriviSuFile(file);
+        scritto = scritto && CompletaSalvataggio(file);
+    } catch (const EErroreProgramma&) {
+        scritto = false;
+    }
+    if (!scritto)
+        Avvisi().Informazione(Traduci(QStringLiteral("Impossibile salvare la configurazione")));
+    return scritto;
+}
+
+TGestoreSchemiSchedine& GestoreSchemi() {
+    if (!gestore)
+        gestore = std::make_unique<TGestoreSchemiSchedine>();
+    return *gestore;
+}
+
+QString FileSchemi() {
+    return PercorsoProgramma(QStringLiteral("Tikets.dat"));
+}
+
+void CreaGestoreSchemi() {
+    gestore = std::make_unique<TGestoreSchemiSchedine>();
+    RipristinaImpostazioniTabulato();
+    gestore->Carica(FileSchemi());
+}
+
+void RilasciaGestoreSchemi() {
+    gestore.reset();
+    RipristinaImpostazioniTabulato();
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QIODevice>
+#include <QString>
+#include <array>
+
+// How the numbers are arranged inside a block, and the size of a box.
+struct TBloccoNumeri {
+    quint8 NumeriPerRigaBlocco = 7; // numbers on a row of a block; at least 1 where it divides
+    bool DaSinistraADestra = true;  // along the rows, then down; else down the columns
+    double LarghezzaQuadratino = 1.8;
+    double AltezzaQuadratino = 1.8;
+    double DistanzaNumeriOriz = 3.0;
+    double DistanzaNumeriVert = 3.0;
+    quint8 Spiazzamento = 0; // empty places before number 1
+};
+
+// One sign box of the ticket; a sign whose name is blank does not exist.
+struct TSegnoSchedina {
+    QString Nome; // up to 27 characters
+    double PosX = 90.0;
+    double PosY = 75.0;
+};
+
+// The layout of a game's betting ticket, all lengths in millimetres from the top-left corner
+// of the printable area.
+class TSchemaSchedina {
+public:
+    static constexpr int ByteSuFile = 1132;
+    static constexpr int CapacitaNome = 30;
+    static constexpr int CapacitaNomeSegno = 27;
+    static constexpr int NumeroSegni = 20;
+
+    QString Nome;
+    double DistanzaBlocchiOriz = 25.0;
+    double DistanzaBlocchiVert = 30.0;
+    double ScrittaX = 80.0;
+    double ScrittaY = 60.0;
+    double PrimaColX = 20.0;
+    double PrimaColY = 20.0;
+    qint32 QuantitaNumeri = 49;
+    qint32 BlocchiPerRiga = 5;
+    qint32 BlocchiPerSchedina = 10;
+    TBloccoNumeri Blocco;
+    bool StampaLaScritta = true;
+    std::array<TSegnoSchedina, NumeroSegni> Segni; // signs 1 to 20 at index 0 to 19
+    std::array<quint8, 120> Riservato{};
+
+    // The counts that divide, never below 1: a stored 0 or less is kept as it is, so that an
+    // unchanged store saves byte for byte, and read as 1 wherever it divides.
+    int NumeriPerRiga() const { return Blocco.NumeriPerRigaBlocco > 0 ? Blocco.NumeriPerRigaBlocco : 1; }
+    int BlocchiInRiga() const { return BlocchiPerRiga > 0 ? BlocchiPerRiga : 1; }
+    int BlocchiInSchedina() const { return BlocchiPerSchedina > 0 ? BlocchiPerSchedina : 1; }
+
+    // Every field from the source, Nome cut to 30 characters; Riservato keeps its value.
+    void Copia(const TSchemaSchedina& sorgente);
+
+    // The 1132-byte record in the file's own order. Bytes without meaning (padding, the
+    // reserved byte, what follows a text) are written back as they were read.
+    bool ScriviSuFile(QIODevice& file) const;
+    // A field that the file ends before keeps its value; an I/O error raises EErroreIO.
+    bool LeggiDaFile(QIODevice& file);
+
+private:
+    using Record = std::array<unsigned char, ByteSuFile>;
+    Record Componi() const;
+    void Scomponi(const Record& record);
+
+    Record byteLetti_{}; // the last record read: where the bytes without meaning come from
+};
