@@ -85,3 +85,24 @@ void ScriviCampoTesto(unsigned char* campo, int capacita, const QString& testo) 
     campo[0] = static_cast<unsigned char>(byte.size());
     std::memcpy(campo + 1, byte.constData(), static_cast<size_t>(byte.size()));
 }
+
+std::optional<int> InteroDecimale(QStringView testo) {
+    qsizetype i = 0;
+    bool negativo = false;
+    if (i < testo.size() && (testo[i] == u'+' || testo[i] == u'-'))
+        negativo = testo[i++] == u'-';
+    if (i == testo.size())
+        return std::nullopt;
+    qint64 valore = 0;
+    for (; i < testo.size(); ++i) {
+        if (testo[i] < u'0' || testo[i] > u'9')
+            return std::nullopt;
+        valore = valore * 10 + (testo[i].unicode() - u'0');
+        if (valore > qint64(INT_MAX) + 1)
+            return std::nullopt;
+    }
+    valore = negativo ? -valore : valore;
+    if (valore > INT_MAX)
+        return std::nullopt;
+    return static_cast<int>(valore);
+}

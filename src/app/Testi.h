@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 // The text without its leading and trailing blanks (character 32 only; tabs stay).
 QString TagliaSpazi(const QString& testo);
@@ -20,3 +21,7 @@ QByteArray InWindows1252(const QString& testo);
 // the text's bytes (cut to the capacity) and leaves the bytes after the text as they are.
 QString LeggiCampoTesto(const unsigned char* campo, int capacita);
 void ScriviCampoTesto(unsigned char* campo, int capacita, const QString& testo);
+
+// A whole text as a decimal integer with an optional sign; nothing when the text holds
+// anything else, is empty, or overflows.
+std::optional<int> InteroDecimale(QStringView testo);

@@ -2,6 +2,7 @@
 
 #include "app/Ambiente.h"
 #include "app/Lingua.h"
+#include "app/Testi.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,23 +29,6 @@ std::optional<QStringList> ElencoSistemi(const QString& cartella) {
 }
 
 namespace {
-
-// A decimal integer with an optional sign, nothing else.
-std::optional<int> InteroDecimale(QStringView testo) {
-    qsizetype i = 0;
-    bool negativo = false;
-    if (i < testo.size() && (testo[i] == u'+' || testo[i] == u'-'))
-        negativo = testo[i++] == u'-';
-    if (i == testo.size())
-        return std::nullopt;
-    int valore = 0;
-    for (; i < testo.size(); ++i) {
-        if (testo[i] < u'0' || testo[i] > u'9')
-            return std::nullopt;
-        valore = valore * 10 + (testo[i].unicode() - u'0');
-    }
-    return negativo ? -valore : valore;
-}
 
 QString MaiuscoleAscii(QString testo) {
     for (QChar& c : testo)

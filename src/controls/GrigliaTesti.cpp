@@ -1,0 +1,276 @@
+#include "GrigliaTesti.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
+
+TGrigliaTesti::TGrigliaTesti(QWidget* parent) : QFrame(parent) {
+    setFrameStyle(QFrame::Panel | QFrame::Sunken); // the 3-D look
+    setLineWidth(2);
+    setFocusPolicy(Qt::StrongFocus);
+    colonneFisse_ = righeFisse_ = 1;
+    SetColCount(5);
+    SetRowCount(5);
+    barraVerticale_ = new QScrollBar(Qt::Vertical, this);
+    barraOrizzontale_ = new QScrollBar(Qt::Horizontal, this);
+    barraVerticale_->hide();
+    barraOrizzontale_->hide();
+    connect(barraVerticale_, &QScrollBar::valueChanged, this, &TGrigliaTesti::SetTopRow);
+    connect(barraOrizzontale_, &QScrollBar::valueChanged, this, &TGrigliaTesti::SetLeftCol);
+}
+
+void TGrigliaTesti::SetColCount(int n) {
+    n = std::max(n, 0);
+    larghezze_.resize(static_cast<std::size_t>(n), larghezzaPredefinita_);
+    celle_.resize(static_cast<std::size_t>(n), std::vector<QString>(altezze_.size()));
+    AggiornaBarre();
+    update();
+}
+
+void TGrigliaTesti::SetRowCount(int n) {
+    n = std::max(n, 0);
+    altezze_.resize(static_cast<std::size_t>(n), altezzaPredefinita_);
+    for (auto& colonna : celle_)
+        colonna.resize(static_cast<std::size_t>(n));
+    AggiornaBarre();
+    update();
+}
+
+void TGrigliaTesti::SetDefaultColWidth(int larghezza) {
+    larghezzaPredefinita_ = larghezza;
+    std::fill(larghezze_.begin(), larghezze_.end(), larghezza);
+    AggiornaBarre();
+    update();
+}
+
+void TGrigliaTesti::SetDefaultRowHeight(int altezza) {
+    altezzaPredefinita_ = altezza;
+    std::fill(altezze_.begin(), altezze_.end(), altezza);
+    AggiornaBarre();
+    update();
+}
+
+void TGrigliaTesti::SetColWidths(int c, int larghezza) {
+    if (c < 0 || c >= ColCount())
+        return;
+    larghezze_[static_cast<std::size_t>(c)] = larghezza;
+    AggiornaBarre();
+    update();
+}
+
+void TGrigliaTesti::SetRowHeights(int r, int altezza) {
+    if (r < 0 || r >= RowCount())
+        return;
+    altezze_[static_cast<std::size_t>(r)] = altezza;
+    AggiornaBarre();
+    update();
+}
+
+void TGrigliaTesti::SetFixedCols(int n) {
+    colonneFisse_ = std::clamp(n, 0, ColCount());
+    primaColonna_ = std::max(primaColonna_, colonneFisse_);
+    update();
+}
+
+void TGrigliaTesti::SetFixedRows(int n) {
+    righeFisse_ = std::clamp(n, 0, RowCount());
+    primaRiga_ = std::max(primaRiga_, righeFisse_);
+    update();
+}
+
+void TGrigliaTesti::SetGridLineWidth(int spessore) {
+    spessoreLinee_ = std::max(spessore, 0);
+    update();
+}
+
+void TGrigliaTesti::SetColor(const QColor& colore) {
+    colore_ = colore;
+    update();
+}
+
+void TGrigliaTesti::SetScrollBars(TBarre barre) {
+    barre_ = barre;
+    AggiornaBarre();
+}
+
+QString TGrigliaTesti::Cells(int c, int r) const {
+    if (c < 0 || c >= ColCount() || r < 0 || r >= RowCount())
+        return {};
+    return celle_[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
+}
+
+void TGrigliaTesti::SetCells(int c, int r, const QString& testo) {
+    if (c < 0 || c >= ColCount() || r < 0 || r >= RowCount())
+        return;
+    QString& cella = celle_[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
+    if (cella == testo)
+        return;
+    cella = testo;
+    update(CellRect(c, r));
+}
+
+void TGrigliaTesti::SetCurrent(int c, int r) {
+    colonnaCorrente_ = c;
+    rigaCorrente_ = r;
+    update();
+}
+
+void TGrigliaTesti::SetTopRow(int r) {
+    r = std::clamp(r, righeFisse_, std::max(righeFisse_, RowCount() - 1));
+    if (r == primaRiga_)
+        return;
+    primaRiga_ = r;
+    barraVerticale_->setValue(r);
+    update();
+}
+
+void TGrigliaTesti::SetLeftCol(int c) {
+    c = std::clamp(c, colonneFisse_, std::max(colonneFisse_, ColCount() - 1));
+    if (c == primaColonna_)
+        return;
+    primaColonna_ = c;
+    barraOrizzontale_->setValue(c);
+    update();
+}
+
+QRect TGrigliaTesti::AreaCelle() const {
+    const int bordo = frameWidth();
+    const int spessore = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const bool verticale = barre_ == TBarre::Verticale || barre_ == TBarre::Entrambe;
+    const bool orizzontale = barre_ == TBarre::Orizzontale || barre_ == TBarre::Entrambe;
+    return rect().adjusted(bordo, bordo, -bordo - (verticale ? spessore : 0),
+                           -bordo - (orizzontale ? spessore : 0));
+}
+
+std::vector<int> TGrigliaTesti::Bordi(const std::vector<int>& misure, int fisse, int prima,
+                                      int inizio) const {
+    std::vector<int> bordi(misure.size(), -1);
+    int posizione = inizio;
+    for (std::size_t i = 0; i < misure.size(); ++i) {
+        const int indice = static_cast<int>(i);
+        if (indice >= fisse && indice < prima)
+            continue; // scrolled out of view
+        bordi[i] = posizione;
+        posizione += misure[i] + spessoreLinee_;
+    }
+    return bordi;
+}
+
+QRect TGrigliaTesti::CellRect(int c, int r) const {
+    if (c < 0 || c >= ColCount() || r < 0 || r >= RowCount())
+        return {};
+    const QRect area = AreaCelle();
+    const int x = Bordi(larghezze_, colonneFisse_, primaColonna_, area.left())[static_cast<std::size_t>(c)];
+    const int y = Bordi(altezze_, righeFisse_, primaRiga_, area.top())[static_cast<std::size_t>(r)];
+    if (x < 0 || y < 0)
+        return {};
+    return QRect(x, y, ColWidths(c), RowHeights(r));
+}
+
+bool TGrigliaTesti::MouseToCell(QPoint punto, int& c, int& r) const {
+    const QRect area = AreaCelle();
+    if (!area.contains(punto))
+        return false;
+    auto trova = [this](const std::vector<int>& misure, const std::vector<int>& bordi, int valore) {
+        for (std::size_t i = 0; i < bordi.size(); ++i)
+            if (bordi[i] >= 0 && valore >= bordi[i] && valore < bordi[i] + misure[i] + spessoreLinee_)
+                return static_cast<int>(i);
+        return -1;
+    };
+    c = trova(larghezze_, Bordi(larghezze_, colonneFisse_, primaColonna_, area.left()), punto.x());
+    r = trova(altezze_, Bordi(altezze_, righeFisse_, primaRiga_, area.top()), punto.y());
+    return c >= 0 && r >= 0;
+}
+
+void TGrigliaTesti::DisegnaCella(QPainter& pittore, int c, int r, const QRect& rettangolo) {
+    const bool fissa = c < colonneFisse_ || r < righeFisse_;
+    const bool corrente = !fissa && c == colonnaCorrente_ && r == rigaCorrente_;
+    pittore.fillRect(rettangolo, fissa ? palette().button().color()
+                                 : corrente ? palette().highlight().color() : colore_);
+    pittore.setPen(corrente ? palette().highlightedText().color() : palette().text().color());
+    const QFontMetrics misure(font());
+    pittore.drawText(rettangolo.left() + 2, rettangolo.top() + 2 + misure.ascent(), Cells(c, r));
+}
+
+void TGrigliaTesti::paintEvent(QPaintEvent* evento) {
+    QFrame::paintEvent(evento); // the border
+    QPainter pittore(this);
+    const QRect area = AreaCelle();
+    pittore.setClipRect(area);
+    pittore.fillRect(area, colore_);
+    pittore.setFont(font());
+    const std::vector<int> x = Bordi(larghezze_, colonneFisse_, primaColonna_, area.left());
+    const std::vector<int> y = Bordi(altezze_, righeFisse_, primaRiga_, area.top());
+    const QColor linee = palette().mid().color();
+    for (int c = 0; c < ColCount(); ++c) {
+        if (x[static_cast<std::size_t>(c)] < 0 || x[static_cast<std::size_t>(c)] > area.right())
+            continue;
+        for (int r = 0; r < RowCount(); ++r) {
+            if (y[static_cast<std::size_t>(r)] < 0 || y[static_cast<std::size_t>(r)] > area.bottom())
+                continue;
+            const QRect cella(x[static_cast<std::size_t>(c)], y[static_cast<std::size_t>(r)],
+                              ColWidths(c), RowHeights(r));
+            // The grid lines, right of and below the cell.
+            pittore.fillRect(QRect(cella.right() + 1, cella.top(), spessoreLinee_,
+                                   cella.height() + spessoreLinee_),
+                             linee);
+            pittore.fillRect(QRect(cella.left(), cella.bottom() + 1, cella.width(), spessoreLinee_),
+                             linee);
+            pittore.save();
+            DisegnaCella(pittore, c, r, cella);
+            pittore.restore();
+        }
+    }
+}
+
+void TGrigliaTesti::GestionePremuto(QMouseEvent* evento) {
+    const QPoint punto = evento->position().toPoint();
+    int c = -1, r = -1;
+    if (MouseToCell(punto, c, r) && c >= colonneFisse_ && r >= righeFisse_)
+        SetCurrent(c, r);
+    setFocus(Qt::MouseFocusReason);
+    emit OnMouseDown(evento->button(), evento->modifiers(), punto.x(), punto.y());
+}
+
+void TGrigliaTesti::mousePressEvent(QMouseEvent* evento) {
+    GestionePremuto(evento);
+}
+
+void TGrigliaTesti::resizeEvent(QResizeEvent* evento) {
+    QFrame::resizeEvent(evento);
+    AggiornaBarre();
+}
+
+void TGrigliaTesti::wheelEvent(QWheelEvent* evento) {
+    if (barraVerticale_->isVisible())
+        SetTopRow(primaRiga_ - evento->angleDelta().y() / 120);
+    evento->accept();
+}
+
+void TGrigliaTesti::AggiornaBarre() {
+    if (!barraVerticale_)
+        return;
+    const bool verticale = barre_ == TBarre::Verticale || barre_ == TBarre::Entrambe;
+    const bool orizzontale = barre_ == TBarre::Orizzontale || barre_ == TBarre::Entrambe;
+    const int spessore = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QRect area = AreaCelle();
+    barraVerticale_->setVisible(verticale);
+    barraOrizzontale_->setVisible(orizzontale);
+    barraVerticale_->setGeometry(area.right() + 1, area.top(), spessore, area.height());
+    barraOrizzontale_->setGeometry(area.left(), area.bottom() + 1, area.width(), spessore);
+    // The last first-row that still fills the view from there to the last row.
+    auto ultimaPrima = [this](const std::vector<int>& misure, int fisse, int spazio) {
+        for (int i = 0; i < fisse && i < static_cast<int>(misure.size()); ++i)
+            spazio -= misure[static_cast<std::size_t>(i)] + spessoreLinee_;
+        int prima = static_cast<int>(misure.size());
+        while (prima > fisse && spazio >= misure[static_cast<std::size_t>(prima - 1)]) {
+            spazio -= misure[static_cast<std::size_t>(prima - 1)] + spessoreLinee_;
+            --prima;
+        }
+        return std::max(fisse, std::min(prima, static_cast<int>(misure.size()) - 1));
+    };
+    barraVerticale_->setRange(righeFisse_, ultimaPrima(altezze_, righeFisse_, area.height()));
+    barraOrizzontale_->setRange(colonneFisse_, ultimaPrima(larghezze_, colonneFisse_, area.width()));
+}

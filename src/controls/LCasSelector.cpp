@@ -1,0 +1,286 @@
+#include "LCasSelector.h"
+
+#include "app/Avvisi.h"
+#include "app/Lingua.h"
+#include "app/Testi.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+// ---- TLEditNum ----
+
+TLEditNum::TLEditNum(QWidget* parent) : QLineEdit(parent) {}
+
+void TLEditNum::keyPressEvent(QKeyEvent* evento) {
+    // Key-down: Up and Down are the selector's, whatever the modifiers.
+    if (evento->key() == Qt::Key_Up) {
+        emit OnSu(this);
+        return;
+    }
+    if (evento->key() == Qt::Key_Down) {
+        emit OnGiu(this);
+        return;
+    }
+    // Character input passes a filter; keys that type no character (arrows, Delete, Home,
+    // End) and shortcuts such as copy and paste work as in any edit box.
+    const QString testo = evento->text();
+    const bool carattere = !testo.isEmpty() && !(evento->modifiers() & (Qt::ControlModifier |
+                                                                        Qt::MetaModifier));
+    if (carattere) {
+        const char16_t c = testo.at(0).unicode();
+        if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter || c == u'\r') {
+            emit OnInvio(this);
+            return;
+        }
+        const bool cifra = c >= u'0' && c <= u'9';
+        const bool ammesso = cifra || c == u'\b' || c == u'%' || c == u'\'' || c == u'-' ||
+                             c == u'.' || evento->key() == Qt::Key_Backspace;
+        if (!ammesso && QChar(c).isPrint())
+            return;
+        if (cifra && text().size() >= 2)
+            return; // a full box must be emptied before a new number is typed
+    }
+    QLineEdit::keyPressEvent(evento);
+}
+
+// ---- TListCas ----
+
+TListCas::TListCas(QWidget* selettore) : Casella(new TLEditNum(selettore)) {}
+
+TListCas::~TListCas() {
+    delete Casella;
+}
+
+// ---- TLCasSelector ----
+
+TLCasSelector::TLCasSelector(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent); // it paints its whole area
+    fontNormale_ = QFont(QStringLiteral("Ms Sans Serif"));
+    fontNormale_.setPointSize(10);
+    fontFisse_ = fontNormale_;
+    coloreNormale_ = palette().text().color();
+    testoFisse_ = Traduci(QStringLiteral("Fisse"));
+    AggiornaCaselle();
+}
+
+TLCasSelector::~TLCasSelector() = default;
+
+void TLCasSelector::SetTotaleNumeri(int valore) {
+    // The boxes are places of a number set: no more than its 100.
+    totaleNumeri_ = std::clamp(valore, 0, TCombinazione::Posti);
+    AggiornaCaselle();
+    update();
+}
+
+void TLCasSelector::SetNumFisse(int valore) {
+    numFisse_ = valore;
+    AggiornaCaselle();
+    update();
+}
+
+void TLCasSelector::SetNumeriPerRiga(int valore) {
+    numeriPerRiga_ = std::max(valore, 1); // a divisor of every layout formula
+    AggiornaCaselle();
+    update();
+}
+
+void TLCasSelector::SetLarghezzaCella(int valore) {
+    larghezzaCella_ = valore;
+    AggiornaCaselle();
+    update();
+}
+
+void TLCasSelector::SetAltezzaCella(int valore) {
+    altezzaCella_ = valore;
+    AggiornaCaselle();
+    update();
+}
+
+void TLCasSelector::SetDistanzaVerticale(int valore) {
+    distanzaVerticale_ = valore;
+    AggiornaCaselle();
+    update();
+}
+
+void TLCasSelector::SetDistanzaOrizzontale(int valore) {
+    distanzaOrizzontale_ = valore;
+    AggiornaCaselle();
+    update();
+}
+
+void TLCasSelector::SetFontNormale(const QFont& carattere, const QColor& colore) {
+    fontNormale_ = carattere;
+    coloreNormale_ = colore;
+    AggiornaCaselle();
+    update();
+}
+
+void TLCasSelector::SetFontFisse(const QFont& carattere, const QColor& colore) {
+    fontFisse_ = carattere;
+    coloreFisse_ = colore;
+    AggiornaCaselle();
+    update();
+}
+
+void TLCasSelector::SetTestoFisse(const QString& testo) {
+    testoFisse_ = testo;
+    update();
+}
+
+void TLCasSelector::SetReadOnly(bool valore) {
+    readOnly_ = valore;
+    AggiornaCaselle();
+}
+
+TLEditNum* TLCasSelector::Casella(int k) const {
+    if (k < 1 || k > static_cast<int>(listaCaselle_.size()))
+        return nullptr;
+    return listaCaselle_[static_cast<std::size_t>(k - 1)]->Casella;
+}
+
+int TLCasSelector::MargineSinistro() const {
+    return ConIntestazione() ? 3 : 0;
+}
+
+int TLCasSelector::AltezzaIntestazione() const {
+    if (!ConIntestazione())
+        return 0;
+    QFont carattere(QStringLiteral("Small font"));
+    carattere.setPointSize(8);
+    return QFontMetrics(carattere).height() + 4;
+}
+
+QSize TLCasSelector::DimensioneCalcolata() const {
+    const int larghezza = MargineSinistro() +
+                          numeriPerRiga_ * (larghezzaCella_ + distanzaOrizzontale_) -
+                          distanzaOrizzontale_;
+    const int altezza = AltezzaIntestazione() +
+                        ((totaleNumeri_ - 1) / numeriPerRiga_) * (altezzaCella_ + distanzaVerticale_) +
+                        altezzaCella_;
+    return {larghezza, altezza};
+}
+
+void TLCasSelector::ApplicaDimensione() {
+    // A fixed size: any other size a caller or a layout asks for is replaced by this one.
+    setFixedSize(DimensioneCalcolata());
+}
+
+void TLCasSelector::AggiornaCaselle() {
+    const int margine = MargineSinistro();
+    const int intestazione = AltezzaIntestazione();
+    for (int k = 1; k <= totaleNumeri_; ++k) {
+        const bool nuova = static_cast<int>(listaCaselle_.size()) < k;
+        if (nuova) {
+            listaCaselle_.push_back(std::make_unique<TListCas>(this));
+            TLEditNum* casella = listaCaselle_.back()->Casella;
+            connect(casella, &TLEditNum::OnInvio, this, &TLCasSelector::CasellaSuccessiva);
+            connect(casella, &TLEditNum::OnSu, this, &TLCasSelector::CasellaSopra);
+            connect(casella, &TLEditNum::OnGiu, this, &TLCasSelector::CasellaSotto);
+            connect(casella, &QLineEdit::textChanged, this,
+                    [this, casella] { CasellaCambiata(casella); });
+        }
+        TLEditNum* casella = listaCaselle_[static_cast<std::size_t>(k - 1)]->Casella;
+        casella->Posizione = k;
+        casella->setObjectName(QStringLiteral("Casella%1").arg(k));
+        const qint16 valore = valoriCaselle_.Numero(k);
+        casella->setText(valore >= 1 ? QString::number(valore) : QString());
+        casella->setReadOnly(readOnly_);
+        const bool fissa = k <= numFisse_;
+        casella->setFont(fissa ? fontFisse_ : fontNormale_);
+        QPalette colori = casella->palette();
+        colori.setColor(QPalette::Text, fissa ? coloreFisse_ : coloreNormale_);
+        casella->setPalette(colori);
+        casella->setGeometry(margine + ((k - 1) % numeriPerRiga_) * (larghezzaCella_ + distanzaOrizzontale_),
+                             intestazione + ((k - 1) / numeriPerRiga_) * (altezzaCella_ + distanzaVerticale_),
+                             larghezzaCella_, altezzaCella_);
+        if (nuova)
+            casella->show();
+    }
+    // Surplus boxes go from the end; created in ascending place, the Tab order follows them.
+    while (static_cast<int>(listaCaselle_.size()) > totaleNumeri_)
+        listaCaselle_.pop_back();
+    ApplicaDimensione();
+}
+
+void TLCasSelector::paintEvent(QPaintEvent*) {
+    QPainter pittore(this);
+    pittore.fillRect(rect(), palette().button().color());
+    DisegnaIntestazione(pittore);
+}
+
+void TLCasSelector::DisegnaIntestazione(QPainter& pittore) {
+    if (!ConIntestazione())
+        return;
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSize(8);
+    pittore.fillRect(QRect(0, 0, width(), QFontMetrics(arial).height() + 10),
+                     palette().button().color());
+    const int y = AltezzaIntestazione();
+    const int xr = 2 * MargineSinistro() + numFisse_ * (larghezzaCella_ + distanzaOrizzontale_) -
+                   distanzaOrizzontale_ - 1;
+    pittore.setPen(Qt::red);
+    const QPoint parentesi[] = {{0, y + 3}, {0, y - 3}, {xr, y - 3}, {xr, y + 3}};
+    pittore.drawPolyline(parentesi, 4);
+    QFont piccolo(QStringLiteral("Small font"));
+    piccolo.setPointSize(8);
+    pittore.setFont(piccolo);
+    pittore.setPen(Qt::black);
+    const QFontMetrics misure(piccolo);
+    pittore.drawText((xr - misure.horizontalAdvance(testoFisse_)) / 2, misure.ascent(), testoFisse_);
+}
+
+void TLCasSelector::ImpostaCombinazione(const TCombinazione& numeri) {
+    valoriCaselle_.Assegna(numeri);
+    AggiornaCaselle();
+    update();
+}
+
+void TLCasSelector::SpostaFuocoSu(int k) {
+    if (TLEditNum* casella = Casella(k)) {
+        casella->setFocus(Qt::OtherFocusReason);
+        casella->setCursorPosition(0); // caret at the start, nothing selected
+        casella->deselect();
+    }
+}
+
+bool TLCasSelector::AcquisisceCombinazione(TCombinazione& numeri) {
+    numeri.Totale = 0;
+    for (int k = 1; k <= totaleNumeri_; ++k) {
+        const std::optional<int> numero = InteroDecimale(RimuoviSpazi(Casella(k)->text()));
+        QString errore;
+        if (!numero)
+            errore = QStringLiteral("Non sono stati inseriti tutti i numeri.");
+        else if (*numero < 1 || *numero > 90)
+            errore = QStringLiteral("Uno o più numeri inseriti non sono validi.");
+        else if (numeri.Contiene(*numero))
+            errore = QStringLiteral("Uno dei numeri è stato inserito più di una volta.");
+        if (!errore.isEmpty()) {
+            Avvisi().Informazione(Traduci(errore));
+            SpostaFuocoSu(k); // after the box has been closed
+            return false;
+        }
+        numeri.Totale = static_cast<qint16>(numeri.Totale + 1);
+        numeri.ImpostaNumero(numeri.Totale, static_cast<qint16>(*numero));
+    }
+    return true;
+}
+
+void TLCasSelector::CasellaSuccessiva(TLEditNum* casella) {
+    if (casella->Posizione < totaleNumeri_)
+        SpostaFuocoSu(casella->Posizione + 1);
+}
+
+void TLCasSelector::CasellaSopra(TLEditNum* casella) {
+    if (casella->Posizione > numeriPerRiga_)
+        SpostaFuocoSu(casella->Posizione - numeriPerRiga_);
+}
+
+void TLCasSelector::CasellaSotto(TLEditNum* casella) {
+    if (casella->Posizione + numeriPerRiga_ <= totaleNumeri_)
+        SpostaFuocoSu(casella->Posizione + numeriPerRiga_);
+}
+
+void TLCasSelector::CasellaCambiata(TLEditNum* casella) {
+    if (const std::optional<int> numero = InteroDecimale(casella->text()))
+        valoriCaselle_.ImpostaNumero(casella->Posizione, static_cast<qint16>(*numero));
+}
