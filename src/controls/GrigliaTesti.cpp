@@ -85,6 +85,12 @@ void TGrigliaTesti::SetGridLineWidth(int spessore) {
     update();
 }
 
+void TGrigliaTesti::SetLineeOrizzontali(bool linee) {
+    lineeOrizzontali_ = linee;
+    AggiornaBarre();
+    update();
+}
+
 void TGrigliaTesti::SetColor(const QColor& colore) {
     colore_ = colore;
     update();
@@ -145,7 +151,7 @@ QRect TGrigliaTesti::AreaCelle() const {
 }
 
 std::vector<int> TGrigliaTesti::Bordi(const std::vector<int>& misure, int fisse, int prima,
-                                      int inizio) const {
+                                      int inizio, int linea) const {
     std::vector<int> bordi(misure.size(), -1);
     int posizione = inizio;
     for (std::size_t i = 0; i < misure.size(); ++i) {
@@ -153,7 +159,7 @@ std::vector<int> TGrigliaTesti::Bordi(const std::vector<int>& misure, int fisse,
         if (indice >= fisse && indice < prima)
             continue; // scrolled out of view
         bordi[i] = posizione;
-        posizione += misure[i] + spessoreLinee_;
+        posizione += misure[i] + linea;
     }
     return bordi;
 }
@@ -162,8 +168,8 @@ QRect TGrigliaTesti::CellRect(int c, int r) const {
     if (c < 0 || c >= ColCount() || r < 0 || r >= RowCount())
         return {};
     const QRect area = AreaCelle();
-    const int x = Bordi(larghezze_, colonneFisse_, primaColonna_, area.left())[static_cast<std::size_t>(c)];
-    const int y = Bordi(altezze_, righeFisse_, primaRiga_, area.top())[static_cast<std::size_t>(r)];
+    const int x = Bordi(larghezze_, colonneFisse_, primaColonna_, area.left(), spessoreLinee_)[static_cast<std::size_t>(c)];
+    const int y = Bordi(altezze_, righeFisse_, primaRiga_, area.top(), LineaRighe())[static_cast<std::size_t>(r)];
     if (x < 0 || y < 0)
         return {};
     return QRect(x, y, ColWidths(c), RowHeights(r));
@@ -173,14 +179,17 @@ bool TGrigliaTesti::MouseToCell(QPoint punto, int& c, int& r) const {
     const QRect area = AreaCelle();
     if (!area.contains(punto))
         return false;
-    auto trova = [this](const std::vector<int>& misure, const std::vector<int>& bordi, int valore) {
+    auto trova = [](const std::vector<int>& misure, const std::vector<int>& bordi, int valore,
+                    int linea) {
         for (std::size_t i = 0; i < bordi.size(); ++i)
-            if (bordi[i] >= 0 && valore >= bordi[i] && valore < bordi[i] + misure[i] + spessoreLinee_)
+            if (bordi[i] >= 0 && valore >= bordi[i] && valore < bordi[i] + misure[i] + linea)
                 return static_cast<int>(i);
         return -1;
     };
-    c = trova(larghezze_, Bordi(larghezze_, colonneFisse_, primaColonna_, area.left()), punto.x());
-    r = trova(altezze_, Bordi(altezze_, righeFisse_, primaRiga_, area.top()), punto.y());
+    c = trova(larghezze_, Bordi(larghezze_, colonneFisse_, primaColonna_, area.left(), spessoreLinee_),
+              punto.x(), spessoreLinee_);
+    r = trova(altezze_, Bordi(altezze_, righeFisse_, primaRiga_, area.top(), LineaRighe()),
+              punto.y(), LineaRighe());
     return c >= 0 && r >= 0;
 }
 
@@ -201,8 +210,8 @@ void TGrigliaTesti::paintEvent(QPaintEvent* evento) {
     pittore.setClipRect(area);
     pittore.fillRect(area, colore_);
     pittore.setFont(font());
-    const std::vector<int> x = Bordi(larghezze_, colonneFisse_, primaColonna_, area.left());
-    const std::vector<int> y = Bordi(altezze_, righeFisse_, primaRiga_, area.top());
+    const std::vector<int> x = Bordi(larghezze_, colonneFisse_, primaColonna_, area.left(), spessoreLinee_);
+    const std::vector<int> y = Bordi(altezze_, righeFisse_, primaRiga_, area.top(), LineaRighe());
     const QColor linee = palette().mid().color();
     for (int c = 0; c < ColCount(); ++c) {
         if (x[static_cast<std::size_t>(c)] < 0 || x[static_cast<std::size_t>(c)] > area.right())
@@ -214,9 +223,9 @@ void TGrigliaTesti::paintEvent(QPaintEvent* evento) {
                               ColWidths(c), RowHeights(r));
             // The grid lines, right of and below the cell.
             pittore.fillRect(QRect(cella.right() + 1, cella.top(), spessoreLinee_,
-                                   cella.height() + spessoreLinee_),
+                                   cella.height() + LineaRighe()),
                              linee);
-            pittore.fillRect(QRect(cella.left(), cella.bottom() + 1, cella.width(), spessoreLinee_),
+            pittore.fillRect(QRect(cella.left(), cella.bottom() + 1, cella.width(), LineaRighe()),
                              linee);
             pittore.save();
             DisegnaCella(pittore, c, r, cella);
@@ -261,16 +270,17 @@ void TGrigliaTesti::AggiornaBarre() {
     barraVerticale_->setGeometry(area.right() + 1, area.top(), spessore, area.height());
     barraOrizzontale_->setGeometry(area.left(), area.bottom() + 1, area.width(), spessore);
     // The last first-row that still fills the view from there to the last row.
-    auto ultimaPrima = [this](const std::vector<int>& misure, int fisse, int spazio) {
+    auto ultimaPrima = [](const std::vector<int>& misure, int fisse, int spazio, int linea) {
         for (int i = 0; i < fisse && i < static_cast<int>(misure.size()); ++i)
-            spazio -= misure[static_cast<std::size_t>(i)] + spessoreLinee_;
+            spazio -= misure[static_cast<std::size_t>(i)] + linea;
         int prima = static_cast<int>(misure.size());
         while (prima > fisse && spazio >= misure[static_cast<std::size_t>(prima - 1)]) {
-            spazio -= misure[static_cast<std::size_t>(prima - 1)] + spessoreLinee_;
+            spazio -= misure[static_cast<std::size_t>(prima - 1)] + linea;
             --prima;
         }
         return std::max(fisse, std::min(prima, static_cast<int>(misure.size()) - 1));
     };
-    barraVerticale_->setRange(righeFisse_, ultimaPrima(altezze_, righeFisse_, area.height()));
-    barraOrizzontale_->setRange(colonneFisse_, ultimaPrima(larghezze_, colonneFisse_, area.width()));
+    barraVerticale_->setRange(righeFisse_, ultimaPrima(altezze_, righeFisse_, area.height(), LineaRighe()));
+    barraOrizzontale_->setRange(colonneFisse_,
+                                ultimaPrima(larghezze_, colonneFisse_, area.width(), spessoreLinee_));
 }

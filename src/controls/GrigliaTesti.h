@@ -38,6 +38,9 @@ public:
 
     int GridLineWidth() const { return spessoreLinee_; }
     void SetGridLineWidth(int spessore);
+    // Lines between the rows; without them the rows stand one under the other.
+    bool LineeOrizzontali() const { return lineeOrizzontali_; }
+    void SetLineeOrizzontali(bool linee);
 
     QColor Color() const { return colore_; }
     void SetColor(const QColor& colore);
@@ -86,7 +89,9 @@ protected:
 
 private:
     // Left edges of the columns (top edges of the rows) on screen, -1 for those not shown.
-    std::vector<int> Bordi(const std::vector<int>& misure, int fisse, int prima, int inizio) const;
+    std::vector<int> Bordi(const std::vector<int>& misure, int fisse, int prima, int inizio,
+                           int linea) const;
+    int LineaRighe() const { return lineeOrizzontali_ ? spessoreLinee_ : 0; }
     void AggiornaBarre();
 
     std::vector<int> larghezze_;
@@ -97,6 +102,7 @@ private:
     int colonneFisse_ = 0;
     int righeFisse_ = 0;
     int spessoreLinee_ = 1;
+    bool lineeOrizzontali_ = true;
     QColor colore_ = Qt::white;
     TBarre barre_ = TBarre::Nessuna;
     int colonnaCorrente_ = -1;

@@ -10,18 +10,20 @@ bool TCombinazione::Contiene(int valore) const {
     return false;
 }
 
-void TCombinazione::ScriviSuFile(QIODevice& file) const {
+bool TCombinazione::ScriviSuFile(QIODevice& file) const {
     if (!ScriviValore(file, Totale))
-        return;
+        return false;
     for (qint16 numero : Numeri)
         if (!ScriviValore(file, numero))
-            return;
+            return false;
+    return true;
 }
 
-void TCombinazione::LeggiDaFile(QIODevice& file) {
+bool TCombinazione::LeggiDaFile(QIODevice& file) {
     if (!LeggiValore(file, Totale))
-        return;
+        return false;
     for (qint16& numero : Numeri)
         if (!LeggiValore(file, numero))
-            return;
+            return false;
+    return true;
 }

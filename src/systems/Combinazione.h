@@ -30,8 +30,9 @@ public:
     void Assegna(const TCombinazione& altra) { *this = altra; }
     bool Contiene(int valore) const;
 
-    // Block transfers through ScriviBlocco / LeggiBlocco; a short read leaves the fields it
-    // did not reach unchanged, an operating-system failure raises EErroreIO.
-    void ScriviSuFile(QIODevice& file) const;
-    void LeggiDaFile(QIODevice& file);
+    // Block transfers through ScriviBlocco / LeggiBlocco, true when all 202 bytes went through;
+    // a short read leaves the fields it did not reach unchanged, an operating-system failure
+    // raises EErroreIO.
+    bool ScriviSuFile(QIODevice& file) const;
+    bool LeggiDaFile(QIODevice& file);
 };

@@ -1,43 +1,504 @@
 #include "FormPrincipale.h"
 
+#include "FormVisualizzaComb.h"
 #include "app/Ambiente.h"
+#include "app/Blocchi.h"
+#include "app/ErroreProgramma.h"
+#include "app/FinestraAiuto.h"
+#include "app/GuardiaComandi.h"
 #include "app/Lingua.h"
+#include "app/Testi.h"
+#include "controls/AdattaColonna.h"
+#include "controls/LCasSelector.h"
+#include "controls/SelGrid.h"
+#include "layouts/GestoreSchemi.h"
+#include "systems/Catalogo.h"
+#include "systems/Colonne.h"
+#include "systems/FileGioco.h"
 
-#include <QFrame>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QSaveFile>
+#include <QShowEvent>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+
+int SistemaSelezionato = 0;
+
+namespace {
+
+QFont Carattere(const QString& nome, int pixel, bool grassetto = false) {
+    QFont carattere(nome);
+    carattere.setPixelSize(pixel);
+    carattere.setBold(grassetto);
+    return carattere;
+}
+
+template <class T> T* Crea(QWidget* genitore, const char* nome, QRect posto) {
+    auto* controllo = new T(genitore);
+    controllo->setObjectName(QString::fromLatin1(nome));
+    controllo->setGeometry(posto);
+    return controllo;
+}
+
+QFrame* Pannello(QWidget* genitore, const char* nome, QRect posto) {
+    auto* pannello = Crea<QFrame>(genitore, nome, posto);
+    pannello->setFrameStyle(QFrame::Box | QFrame::Plain); // a single border line, flat
+    return pannello;
+}
+
+QPushButton* Pulsante(QWidget* genitore, const char* nome, QRect posto, QStyle::StandardPixmap icona) {
+    auto* pulsante = Crea<QPushButton>(genitore, nome, posto);
+    pulsante->setIcon(pulsante->style()->standardIcon(icona));
+    pulsante->setAutoDefault(false);
+    return pulsante;
+}
+
+// A column heading: aqua, with a raised bevel.
+QLabel* Intestazione(QWidget* genitore, const char* nome, QRect posto) {
+    auto* etichetta = Crea<QLabel>(genitore, nome, posto);
+    etichetta->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    etichetta->setAlignment(Qt::AlignCenter);
+    etichetta->setAutoFillBackground(true);
+    QPalette colori = etichetta->palette();
+    colori.setColor(QPalette::Window, QColor(0, 255, 255));
+    colori.setColor(QPalette::WindowText, Qt::black);
+    etichetta->setPalette(colori);
+    return etichetta;
+}
+
+// The number in decimal, with blanks in front up to the width.
+QString Allineato(int numero, int larghezza) {
+    const QString testo = QString::number(numero);
+    return Spazi(larghezza - static_cast<int>(testo.size())) + testo;
+}
+
+// A file dialog as the play-file and export commands use it: the name box empty, the chosen
+// folder must exist, no question about overwriting (the commands ask themselves) and no demand
+// that the file exists.
+QString ChiediFile(QWidget* genitore, bool salva, const QString& titolo, const QString& filtro,
+                   const QString& estensione, QString cartella) {
+    if (!QFileInfo(cartella).isDir())
+        cartella = CartellaProgramma(); // the Systems folder is not created by the program
+    QFileDialog dialogo(genitore, titolo, cartella, filtro);
+    dialogo.setObjectName(QStringLiteral("DialogoFile"));
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setOption(QFileDialog::DontConfirmOverwrite);
+    dialogo.setAcceptMode(salva ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialogo.setFileMode(QFileDialog::AnyFile);
+    dialogo.setDefaultSuffix(estensione);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return {};
+    return dialogo.selectedFiles().constFirst();
+}
+
+[[noreturn]] void Fallito(const char* testo) {
+    throw EErroreIO(Traduci(QString::fromUtf8(testo)) + u'.');
+}
+
+} // namespace
 
 TFormPrincipale::TFormPrincipale(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormPrincipale"));
     setFixedSize(640, 472);
-    QFont carattere(QStringLiteral("MS Sans Serif"));
-    carattere.setPixelSize(11);
-    setFont(carattere);
+    setFont(Carattere(QStringLiteral("MS Sans Serif"), 11));
     if (const QScreen* schermo = QGuiApplication::primaryScreen())
         move(schermo->availableGeometry().center() - rect().center());
 
-    auto* Panel4 = new QFrame(this);
-    Panel4->setObjectName(QStringLiteral("Panel4"));
-    Panel4->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Panel4->setGeometry(325, 398, 306, 45);
-    BtnChiudi = new QPushButton(Panel4);
-    BtnChiudi->setObjectName(QStringLiteral("BtnChiudi"));
-    BtnChiudi->setGeometry(36, 7, 80, 29);
-    BtnChiudi->setText(Traduci(QStringLiteral("Esci")));
-    connect(BtnChiudi, &QPushButton::clicked, this, &TFormPrincipale::BtnChiudiClick);
+    Panel1 = Pannello(this, "Panel1", {2, 2, 320, 441});
+    GroupGioco = Crea<QGroupBox>(Panel1, "GroupGioco", {8, 8, 287, 57});
+    GroupGioco->setFont(Carattere(QStringLiteral("MS Sans Serif"), 13));
+    LabelGioco = Crea<QLabel>(GroupGioco, "LabelGioco", {11, 26, 134, 21});
+    LabelGioco->setFont(Carattere(QStringLiteral("MS Sans Serif"), 13, true));
+    BtnSeleziona = Pulsante(GroupGioco, "BtnSeleziona", {184, 20, 89, 28}, QStyle::SP_FileDialogListView);
+    BtnSeleziona->setFont(font());
+    LabelVis = Crea<QLabel>(Panel1, "LabelVis", {7, 77, 102, 19});
+    LabelVis->setFont(Carattere(QStringLiteral("MS Sans Serif"), 13));
+    ComboPick = Crea<QComboBox>(Panel1, "ComboPick", {116, 76, 113, 21});
+    Labelsist = Crea<QLabel>(Panel1, "Labelsist", {7, 108, 238, 19});
+    Labelsist->setFont(Carattere(QStringLiteral("MS Sans Serif"), 13));
+    PanelNum = Intestazione(Panel1, "PanelNum", {6, 128, 55, 25});
+    PanelGar = Intestazione(Panel1, "PanelGar", {60, 128, 187, 25});
+    PanelComb = Intestazione(Panel1, "PanelComb", {246, 128, 48, 25});
+    SelGrid = Crea<TSelGrid>(Panel1, "SelGrid", {6, 152, 289, 277});
+    SelGrid->SetColCount(3);
+    SelGrid->SetRowCount(RigheGriglia);
+    SelGrid->SetFixedCols(0);
+    SelGrid->SetFixedRows(0);
+    SelGrid->SetDefaultColWidth(49);
+    // 19 rows of 14 pixels without lines between them: the whole page fits the grid's 273
+    // pixels, where rows of 15 with their lines would hide the last two.
+    SelGrid->SetDefaultRowHeight(14);
+    SelGrid->SetLineeOrizzontali(false);
+    SelGrid->setFont(Carattere(QStringLiteral("Courier New"), 12));
+    SelGrid->SetScrollBars(TGrigliaTesti::TBarre::Nessuna);
+    SelGrid->AutomaticSelect = false;
+    SelGrid->SetSelColor(ColoreDaValore(16744448));
+    ScrollBar = Crea<QScrollBar>(Panel1, "ScrollBar", {294, 152, 16, 277});
+    ScrollBar->setOrientation(Qt::Vertical);
+    ScrollBar->setRange(0, 0);
+    ScrollBar->setPageStep(10);
+    ScrollBar->setSingleStep(1);
 
+    Panel3 = Pannello(this, "Panel3", {325, 2, 306, 153});
+    auto* Bevel1 = Crea<QFrame>(Panel3, "Bevel1", {152, 8, 4, 137});
+    Bevel1->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+    BtnStampaRid = Pulsante(Panel3, "BtnStampaRid", {11, 11, 123, 29}, QStyle::SP_DialogSaveButton);
+    BtnVisualizza = Pulsante(Panel3, "BtnVisualizza", {11, 61, 123, 29}, QStyle::SP_FileDialogContentsView);
+    BtnSalvaCol = Pulsante(Panel3, "BtnSalvaCol", {11, 111, 123, 29}, QStyle::SP_FileIcon);
+    BtnCarica = Pulsante(Panel3, "BtnCarica", {171, 11, 123, 29}, QStyle::SP_DialogOpenButton);
+    BtnSalva = Pulsante(Panel3, "BtnSalva", {171, 61, 123, 29}, QStyle::SP_DialogSaveButton);
+    BtnstampaElenco = Pulsante(Panel3, "BtnstampaElenco", {171, 111, 123, 29}, QStyle::SP_FileDialogDetailedView);
+
+    Panel2 = Pannello(this, "Panel2", {325, 157, 306, 238});
+    LabelSug = Crea<QLabel>(Panel2, "LabelSug", {3, 4, 299, 21});
+    LabelSug->setAlignment(Qt::AlignCenter);
+    LabelSug->setFont(Carattere(QStringLiteral("MS Sans Serif"), 13));
+    Caselle = new TLCasSelector(Panel2);
+    Caselle->setObjectName(QStringLiteral("Caselle"));
+    Caselle->move(9, 20);
+    Caselle->SetFontNormale(Carattere(QStringLiteral("MS Sans Serif"), 13), palette().windowText().color());
+    Caselle->SetFontFisse(Carattere(QStringLiteral("MS Sans Serif"), 13), Qt::red);
+    Caselle->SetTestoFisse(QStringLiteral("Fisse"));
+    Caselle->SetReadOnly(false);
+    BtnAzzera = Pulsante(Panel2, "BtnAzzera", {210, 199, 85, 29}, QStyle::SP_DialogResetButton);
+
+    Panel4 = Pannello(this, "Panel4", {325, 398, 306, 45});
+    BtnChiudi = Pulsante(Panel4, "BtnChiudi", {36, 7, 80, 29}, QStyle::SP_DialogCloseButton);
+    BtnHelp = Pulsante(Panel4, "BtnHelp", {188, 7, 80, 29}, QStyle::SP_DialogHelpButton);
+
+    connect(ComboPick, &QComboBox::activated, this, [this] { EseguiComando(this, [this] { ComboPickChange(); }); });
+    connect(SelGrid, &TGrigliaTesti::OnMouseDown, this, &TFormPrincipale::SelGridMouseDown);
+    connect(ScrollBar, &QScrollBar::valueChanged, this, &TFormPrincipale::ScrollBarChange);
+    auto comando = [this](QPushButton* pulsante, void (TFormPrincipale::*gestore)()) {
+        connect(pulsante, &QPushButton::clicked, this,
+                [this, gestore] { EseguiComando(this, [this, gestore] { (this->*gestore)(); }); });
+    };
+    comando(BtnSeleziona, &TFormPrincipale::BtnSelezionaClick);
+    comando(BtnAzzera, &TFormPrincipale::BtnAzzeraClick);
+    comando(BtnVisualizza, &TFormPrincipale::BtnVisualizzaClick);
+    comando(BtnStampaRid, &TFormPrincipale::BtnStampaRidClick);
+    comando(BtnSalvaCol, &TFormPrincipale::BtnSalvaColClick);
+    comando(BtnSalva, &TFormPrincipale::BtnSalvaClick);
+    comando(BtnCarica, &TFormPrincipale::BtnCaricaClick);
+    comando(BtnstampaElenco, &TFormPrincipale::BtnstampaElencoClick);
+    comando(BtnChiudi, &TFormPrincipale::BtnChiudiClick);
+    comando(BtnHelp, &TFormPrincipale::BtnHelpClick);
+
+    FormCreate();
+}
+
+TFormPrincipale::~TFormPrincipale() = default;
+
+void TFormPrincipale::FormCreate() {
+    nomeFileGioco_ = QStringLiteral("Noname.Tnm");
+    numeriGiocatore_ = TCombinazione(0);
+    SelGrid->SetColWidths(0, PanelNum->width() - 3);
+    SelGrid->SetColWidths(1, PanelGar->width() - 2);
+    AdattaColonna(*SelGrid, 2);
+    const TSchemaSchedina* schema = GestoreSchemi().SchemaCorrente();
+    LabelGioco->setText(schema ? schema->Nome : QString());
     AggiornaTitolo();
+    GroupGioco->setTitle(Traduci(QStringLiteral("Gioco Selezionato")));
+    BtnSeleziona->setText(Traduci(QStringLiteral("Seleziona..")));
+    Labelsist->setText(Traduci(QStringLiteral("Seleziona il Sistema da Giocare")));
+    PanelNum->setText(Traduci(QStringLiteral("Numeri")));
+    PanelGar->setText(Traduci(QStringLiteral("Garanzia")));
+    PanelComb->setText(Traduci(QStringLiteral("Comb.")));
+    BtnHelp->setText(Traduci(QStringLiteral("Aiuto")));
+    BtnChiudi->setText(Traduci(QStringLiteral("Esci")));
+    BtnAzzera->setText(Traduci(QStringLiteral("Azzera")));
+    BtnStampaRid->setText(Traduci(QStringLiteral("Stampa Sistema")));
+    BtnSalvaCol->setText(Traduci(QStringLiteral("Salva come Txt")));
+    BtnSalva->setText(Traduci(QStringLiteral("Salva Sistema")));
+    BtnCarica->setText(Traduci(QStringLiteral("Carica Sistema")));
+    BtnstampaElenco->setText(Traduci(QStringLiteral("Stampa Elenco")));
+    BtnVisualizza->setText(Traduci(QStringLiteral("Visualizza Sistema")));
+    LabelVis->setText(QStringLiteral("Tipo di sistemi"));
+    ComboPick->clear();
+    ComboPick->addItems({Traduci(QStringLiteral("Pick 5")), Traduci(QStringLiteral("Pick 6")),
+                         Traduci(QStringLiteral("Pick 7"))});
+}
+
+void TFormPrincipale::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    if (!evento->spontaneous())
+        FormShow();
+}
+
+void TFormPrincipale::FormShow() {
+    ComboPick->setCurrentIndex(1); // fires no change: only the user's choice does
+    AggiornaSistemi();
+}
+
+int TFormPrincipale::Gioco() const {
+    return ComboPick->currentIndex() + 5;
+}
+
+QString TFormPrincipale::PercorsoSistemaSelezionato() const {
+    if (SistemaSelezionato < 0 || SistemaSelezionato >= fileList_.size())
+        return {};
+    return CartellaGioco(Gioco()) + u'/' + fileList_.at(SistemaSelezionato);
 }
 
 void TFormPrincipale::AggiornaTitolo() {
-    const qsizetype taglio =
-        std::max({NomeFileGioco.lastIndexOf(u'\\'), NomeFileGioco.lastIndexOf(u'/'),
-                  NomeFileGioco.lastIndexOf(u':')});
+    const qsizetype taglio = std::max({nomeFileGioco_.lastIndexOf(u'\\'),
+                                       nomeFileGioco_.lastIndexOf(u'/'),
+                                       nomeFileGioco_.lastIndexOf(u':')});
     setWindowTitle(QStringLiteral("Tornamatica ") + TestoVersione() + QStringLiteral(" - ") +
-                   NomeFileGioco.mid(taglio + 1));
+                   nomeFileGioco_.mid(taglio + 1));
+}
+
+void TFormPrincipale::AggiornaSistemi() {
+    // A folder that cannot be read leaves the previous list.
+    if (const std::optional<QStringList> elenco = ElencoSistemi(CartellaGioco(Gioco())))
+        fileList_ = *elenco;
+    AggiornaSelGrid();
+    if (SistemaSelezionato > RigheGriglia - 1)
+        ScrollBar->setValue(SistemaSelezionato); // limited to the range; a change refills
+    AggiornaSelezione();
+    AggiornaCaratteristiche();
+}
+
+void TFormPrincipale::AggiornaSelGrid() {
+    const int p = ScrollBar->value();
+    const int n = static_cast<int>(fileList_.size());
+    const int K = Gioco();
+    for (int r = 0; r < RigheGriglia; ++r) {
+        if (p + r <= n - 1) {
+            const TCaratteristicheSistema s = DecodificaSistema(fileList_.at(p + r), K);
+            if (s.Numeri < 1) {
+                for (int c = 0; c < 3; ++c)
+                    SelGrid->SetCells(c, r, QStringLiteral("NV"));
+            } else {
+                SelGrid->SetCells(0, r, Allineato(s.Numeri, 2));
+                SelGrid->SetCells(1, r, s.Garanzia + Spazi(7 - static_cast<int>(s.Garanzia.size())));
+                SelGrid->SetCells(2, r, Allineato(s.NumCombinazioni, 5));
+            }
+        } else {
+            for (int c = 0; c < 3; ++c)
+                SelGrid->SetCells(c, r, QString());
+        }
+    }
+    // Lowering the maximum below the position moves it, which refills the grid at once.
+    ScrollBar->setMaximum(n > RigheGriglia ? n - RigheGriglia : 0);
+    AggiornaSelezione();
+}
+
+void TFormPrincipale::AggiornaSelezione() {
+    TMatriceSelezione marche;
+    const int p = ScrollBar->value();
+    if (p <= SistemaSelezionato && SistemaSelezionato <= p + RigheGriglia - 1)
+        for (int c = 0; c < 3; ++c)
+            marche.Marca(c, SistemaSelezionato - p, true);
+    SelGrid->ImpostaSelezione(marche);
+}
+
+void TFormPrincipale::AggiornaCaratteristiche() {
+    // An empty catalogue has no entry to decode: no boxes.
+    numeriSistema_ = SistemaSelezionato >= 0 && SistemaSelezionato < fileList_.size()
+                         ? DecodificaSistema(fileList_.at(SistemaSelezionato), Gioco()).Numeri
+                         : 0;
+    ImpostaCaselleAdattamento();
+}
+
+void TFormPrincipale::ImpostaCaselleAdattamento() {
+    LabelSug->setText(fileList_.isEmpty() ? QString()
+                                          : Traduci(QStringLiteral("Inserire")) + u' ' +
+                                                QString::number(numeriSistema_) + u' ' +
+                                                Traduci(QStringLiteral("Numeri")));
+    const bool grandi = numeriSistema_ < 60;
+    Caselle->SetTotaleNumeri(std::max(numeriSistema_, 0));
+    Caselle->SetNumFisse(0);
+    Caselle->SetLarghezzaCella(grandi ? 31 : 26);
+    Caselle->SetAltezzaCella(grandi ? 20 : 19);
+    Caselle->SetDistanzaVerticale(grandi ? 5 : 2);
+    Caselle->SetDistanzaOrizzontale(grandi ? 4 : 3);
+    Caselle->SetNumeriPerRiga(grandi ? 8 : 10);
+    Caselle->move(Caselle->x(), grandi ? 25 : 40);
+}
+
+void TFormPrincipale::SelGridMouseDown(Qt::MouseButton pulsante, Qt::KeyboardModifiers, int x, int y) {
+    if (pulsante != Qt::LeftButton)
+        return;
+    int c = -1, r = -1;
+    if (!SelGrid->MouseToCell({x, y}, c, r))
+        return;
+    const int p = ScrollBar->value();
+    if (p + r > fileList_.size() - 1)
+        return;
+    if (TagliaSpazi(SelGrid->Cells(c, r)) == QStringLiteral("NV"))
+        return;
+    SistemaSelezionato = p + r;
+    AggiornaSelezione();
+    AggiornaCaratteristiche();
+}
+
+void TFormPrincipale::ScrollBarChange() {
+    AggiornaSelGrid();
+}
+
+void TFormPrincipale::ComboPickChange() {
+    SistemaSelezionato = 0;
+    AggiornaSistemi();
+}
+
+void TFormPrincipale::BtnSelezionaClick() {
+    // The game dialog comes with the ticket layouts' windows; the label shows the current game.
+    const TSchemaSchedina* schema = GestoreSchemi().SchemaCorrente();
+    LabelGioco->setText(schema ? schema->Nome : QString());
+}
+
+void TFormPrincipale::BtnAzzeraClick() {
+    const TCombinazione vuota(0);
+    Caselle->ImpostaCombinazione(vuota);
+}
+
+void TFormPrincipale::BtnVisualizzaClick() {
+    if (fileList_.isEmpty() || !Caselle->AcquisisceCombinazione(numeriGiocatore_))
+        return;
+    TFormVisualizzaComb visualizza(this);
+    SviluppaSistema(PercorsoSistemaSelezionato(), visualizza.Colonne, numeriGiocatore_);
+    visualizza.exec();
+}
+
+void TFormPrincipale::BtnStampaRidClick() {
+    // The ticket printing dialog is not part of the program yet: the numbers are checked.
+    if (fileList_.isEmpty())
+        return;
+    Caselle->AcquisisceCombinazione(numeriGiocatore_);
+}
+
+bool TFormPrincipale::ConfermaSovrascrittura(const QString& nome) {
+    if (!QFileInfo::exists(nome))
+        return true;
+    return QMessageBox::question(this, TitoloApplicazione(),
+                                 Traduci(QStringLiteral("Il file esiste già. Vuoi sovrascriverlo ?")),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+void TFormPrincipale::BtnSalvaColClick() {
+    if (fileList_.isEmpty() || !Caselle->AcquisisceCombinazione(numeriGiocatore_))
+        return;
+    TListaColonne lista;
+    lista.Inizializza();
+    SviluppaSistema(PercorsoSistemaSelezionato(), lista, numeriGiocatore_);
+    const QString nome = ChiediFile(this, true, Traduci(QStringLiteral("Salva come Txt")),
+                                    QStringLiteral("Txt file (*.Txt)"), QStringLiteral("Txt"),
+                                    CartellaProgramma());
+    if (nome.isEmpty() || !ConfermaSovrascrittura(nome))
+        return;
+    try {
+        lista.SalvaComeTesto(nome);
+    } catch (const EErroreIO&) {
+        Fallito("Errore Durante la Scrittura del File di Combinazioni");
+    }
+}
+
+void TFormPrincipale::BtnSalvaClick() {
+    if (fileList_.isEmpty() || !Caselle->AcquisisceCombinazione(numeriGiocatore_))
+        return;
+    const QString nome = ChiediFile(this, true, Traduci(QStringLiteral("Salva Sistema")),
+                                    QStringLiteral("Tnm file (*.Tnm)"), QStringLiteral("Tnm"),
+                                    CartellaSistemi());
+    if (nome.isEmpty())
+        return;
+    if (QFileInfo::exists(nome)) {
+        if (!ConfermaSovrascrittura(nome))
+            return;
+        SalvaRidotto(nome);
+        nomeFileGioco_ = nome;
+        AggiornaTitolo();
+    } else {
+        // A failed save of a new file still names it in the title.
+        nomeFileGioco_ = nome;
+        AggiornaTitolo();
+        SalvaRidotto(nome);
+    }
+}
+
+void TFormPrincipale::BtnCaricaClick() {
+    const QString nome = ChiediFile(this, false, Traduci(QStringLiteral("Carica Sistema")),
+                                    QStringLiteral("Tnm file (*.Tnm)"), QStringLiteral("Tnm"),
+                                    CartellaSistemi());
+    if (nome.isEmpty())
+        return;
+    CaricaRidotto(nome);
+    nomeFileGioco_ = nome;
+    AggiornaTitolo();
+}
+
+void TFormPrincipale::SalvaRidotto(const QString& nome) {
+    if (SistemaSelezionato < 0 || SistemaSelezionato >= fileList_.size())
+        Fallito("Errore Durante la Scrittura del File");
+    TDatiGioco dati;
+    dati.Versione = VersioneProgramma;
+    dati.Gioco = ComboPick->currentIndex();
+    dati.NomeSistema = fileList_.at(SistemaSelezionato);
+    dati.Numeri = numeriGiocatore_;
+    // Through a save file: a write that fails leaves an existing play file whole.
+    bool scritto = false;
+    try {
+        QSaveFile file(nome);
+        scritto = file.open(QIODevice::WriteOnly) && ScriviDatiGioco(file, dati) &&
+                  CompletaSalvataggio(file);
+    } catch (const EErroreIO&) {
+        scritto = false;
+    }
+    if (!scritto)
+        Fallito("Errore Durante la Scrittura del File");
+}
+
+void TFormPrincipale::CaricaRidotto(const QString& nome) {
+    try {
+        QFile file(nome);
+        if (!file.open(QIODevice::ReadOnly))
+            Fallito("Errore durante il caricamento del file");
+        qint32 versione = 0, gioco = 0;
+        if (!LeggiIntestazioneGioco(file, versione, gioco) || gioco < 0 || gioco > 2)
+            Fallito("Errore durante il caricamento del file");
+        ComboPick->setCurrentIndex(gioco);
+        SistemaSelezionato = 0;
+        AggiornaSistemi();
+        QString sistema;
+        if (!LeggiNomeSistema(file, sistema) || !numeriGiocatore_.LeggiDaFile(file))
+            Fallito("Errore durante il caricamento del file");
+        Caselle->ImpostaCombinazione(numeriGiocatore_);
+        file.close();
+        const qsizetype trovato = fileList_.indexOf(sistema);
+        SistemaSelezionato = trovato >= 0 ? static_cast<int>(trovato) : 0;
+        if (trovato < 0)
+            QMessageBox::information(this, TitoloApplicazione(),
+                                     Traduci(QStringLiteral("Errore nel file del ridotto")));
+        if (SistemaSelezionato >= RigheGriglia)
+            ScrollBar->setValue(SistemaSelezionato);
+        AggiornaSelezione();
+        AggiornaCaratteristiche();
+    } catch (const EErroreIO& errore) {
+        const QString testo = Traduci(QStringLiteral("Errore durante il caricamento del file")) + u'.';
+        if (errore.Messaggio() == testo)
+            throw;
+        throw EErroreIO(testo); // a failure of the disk itself
+    }
+}
+
+void TFormPrincipale::BtnstampaElencoClick() {
+    // The printed list of systems is not part of the program yet.
 }
 
 void TFormPrincipale::BtnChiudiClick() {
     accept();
+}
+
+void TFormPrincipale::BtnHelpClick() {
+    TFinestraAiuto::Mostra(this, ArgomentoAiuto);
 }

@@ -1,20 +1,107 @@
 #pragma once
 
+#include "systems/Combinazione.h"
+
 #include <QDialog>
+#include <QStringList>
 
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
 class QPushButton;
+class QScrollBar;
+class TLCasSelector;
+class TSelGrid;
 
-// The window the player works in; closing it ends the program.
+// The index of the selected system in the catalogue of the chosen game: one for the program.
+extern int SistemaSelezionato;
+
+// The window the player works in: the game, the catalogue of systems, his numbers and the
+// commands. Closing it ends the program.
 class TFormPrincipale : public QDialog {
     Q_OBJECT
 public:
     explicit TFormPrincipale(QWidget* parent = nullptr);
+    ~TFormPrincipale() override;
 
-    QString NomeFileGioco = QStringLiteral("Noname.Tnm");
+    static constexpr int RigheGriglia = 19;
+    static constexpr int ArgomentoAiuto = 1;
+
+    // K, the numbers of a combination of the chosen game: 5, 6 or 7.
+    int Gioco() const;
+    // The catalogue of the chosen game, as last read.
+    const QStringList& FileList() const { return fileList_; }
+    const QString& NomeFileGioco() const { return nomeFileGioco_; }
+    const TCombinazione& NumeriGiocatore() const { return numeriGiocatore_; }
+    int NumeriSistema() const { return numeriSistema_; }
+
     void AggiornaTitolo();
+    void AggiornaSistemi();
+    void AggiornaSelGrid();
+    void AggiornaSelezione();
+    void AggiornaCaratteristiche();
+    void ImpostaCaselleAdattamento();
+
+    // The play file: written from the window's state and read back into it. Failures raise
+    // EErroreIO with the program's text.
+    void SalvaRidotto(const QString& nome);
+    void CaricaRidotto(const QString& nome);
+
+protected:
+    void showEvent(QShowEvent* evento) override;
 
 private:
-    void BtnChiudiClick();
+    void FormCreate();
+    void FormShow();
+    // The full path of the selected system; empty when the catalogue has none.
+    QString PercorsoSistemaSelezionato() const;
+    // Asks whether to replace an existing file.
+    bool ConfermaSovrascrittura(const QString& nome);
 
+    void ComboPickChange();
+    void SelGridMouseDown(Qt::MouseButton pulsante, Qt::KeyboardModifiers tasti, int x, int y);
+    void ScrollBarChange();
+    void BtnSelezionaClick();
+    void BtnAzzeraClick();
+    void BtnVisualizzaClick();
+    void BtnStampaRidClick();
+    void BtnSalvaColClick();
+    void BtnSalvaClick();
+    void BtnCaricaClick();
+    void BtnstampaElencoClick();
+    void BtnChiudiClick();
+    void BtnHelpClick();
+
+    int numeriSistema_ = 0;
+    TCombinazione numeriGiocatore_{0};
+    QString nomeFileGioco_;
+    QStringList fileList_;
+
+    QFrame* Panel1 = nullptr;
+    QGroupBox* GroupGioco = nullptr;
+    QLabel* LabelGioco = nullptr;
+    QPushButton* BtnSeleziona = nullptr;
+    QLabel* LabelVis = nullptr;
+    QComboBox* ComboPick = nullptr;
+    QLabel* Labelsist = nullptr;
+    QLabel* PanelNum = nullptr;
+    QLabel* PanelGar = nullptr;
+    QLabel* PanelComb = nullptr;
+    TSelGrid* SelGrid = nullptr;
+    QScrollBar* ScrollBar = nullptr;
+    QFrame* Panel3 = nullptr;
+    QPushButton* BtnStampaRid = nullptr;
+    QPushButton* BtnVisualizza = nullptr;
+    QPushButton* BtnSalvaCol = nullptr;
+    QPushButton* BtnCarica = nullptr;
+    QPushButton* BtnSalva = nullptr;
+    QPushButton* BtnstampaElenco = nullptr;
+    QFrame* Panel2 = nullptr;
+    QLabel* LabelSug = nullptr;
+    TLCasSelector* Caselle = nullptr;
+    QPushButton* BtnAzzera = nullptr;
+    QFrame* Panel4 = nullptr;
     QPushButton* BtnChiudi = nullptr;
+    QPushButton* BtnHelp = nullptr;
 };

@@ -10,16 +10,33 @@
 
 // Answers the next modal window that opens: when it appears, risposta runs with it. Use it
 // before the call that opens the window; the check runs from the event loop of that window.
-inline void RispondiAlProssimoModale(std::function<void(QWidget*)> risposta, int tentativi = 400) {
-    QTimer::singleShot(10, [risposta = std::move(risposta), tentativi]() mutable {
+// A window given as `gia` (one already answered) is not taken for the next.
+inline void RispondiAlProssimoModale(std::function<void(QWidget*)> risposta, int tentativi = 3000,
+                                     QPointer<QWidget> gia = nullptr) {
+    QTimer::singleShot(10, [risposta = std::move(risposta), tentativi, gia]() mutable {
         QWidget* modale = QApplication::activeModalWidget();
-        if (modale && modale->isVisible()) {
+        if (modale && modale->isVisible() && modale != gia.data()) {
             risposta(modale);
             return;
         }
         if (tentativi > 0)
-            RispondiAlProssimoModale(std::move(risposta), tentativi - 1);
+            RispondiAlProssimoModale(std::move(risposta), tentativi - 1, gia);
     });
+}
+
+// Answers the modal windows that open one after the other, each with its own answer.
+inline void RispondiInSequenza(QList<std::function<void(QWidget*)>> risposte,
+                               QPointer<QWidget> gia = nullptr) {
+    if (risposte.isEmpty())
+        return;
+    auto prima = risposte.takeFirst();
+    RispondiAlProssimoModale(
+        [prima = std::move(prima), risposte](QWidget* modale) {
+            QPointer<QWidget> questo(modale);
+            RispondiInSequenza(risposte, questo);
+            prima(modale);
+        },
+        3000, gia);
 }
 
 // Closes the next message box and reports its text through testo.
@@ -38,4 +55,48 @@ inline void ChiudiProssimoMessaggio(QString* testo, QMessageBox::StandardButton 
         else
             box->close();
     });
+}
+
+#include <QFileDialog>
+
+// An answer that picks a file in the file dialog and confirms it; the dialog's title is
+// handed back through titolo.
+inline std::function<void(QWidget*)> ScegliFile(const QString& percorso, QString* titolo = nullptr) {
+    return [percorso, titolo](QWidget* modale) {
+        auto* dialogo = qobject_cast<QFileDialog*>(modale);
+        if (!dialogo) {
+            modale->close();
+            return;
+        }
+        if (titolo)
+            *titolo = dialogo->windowTitle();
+        dialogo->selectFile(percorso);
+        static_cast<QDialog*>(dialogo)->accept(); // the file dialog's own checks run
+    };
+}
+
+// An answer that presses a button of a message box and hands back its text.
+inline std::function<void(QWidget*)> Premi(QMessageBox::StandardButton pulsante,
+                                           QString* testo = nullptr) {
+    return [pulsante, testo](QWidget* modale) {
+        auto* box = qobject_cast<QMessageBox*>(modale);
+        if (!box) {
+            modale->close();
+            return;
+        }
+        if (testo)
+            *testo = box->text();
+        if (QAbstractButton* b = box->button(pulsante))
+            b->click();
+        else
+            box->close();
+    };
+}
+
+// An answer that cancels whatever window opened.
+inline void Annulla(QWidget* modale) {
+    if (auto* dialogo = qobject_cast<QDialog*>(modale))
+        dialogo->reject();
+    else
+        modale->close();
 }

@@ -1,0 +1,43 @@
+#include "FinestraAiuto.h"
+
+#include "Ambiente.h"
+#include "Lingua.h"
+
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+QString FileAiuto() {
+    return PercorsoProgramma(QStringLiteral("help/index.html"));
+}
+
+TFinestraAiuto::TFinestraAiuto(int argomento, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FinestraAiuto"));
+    setWindowTitle(QStringLiteral("Tornamatica - ") + Traduci(QStringLiteral("Aiuto")));
+    resize(560, 460);
+    Testo = new QTextBrowser(this);
+    Testo->setObjectName(QStringLiteral("Testo"));
+    Testo->setOpenExternalLinks(false);
+    auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    pulsanti->button(QDialogButtonBox::Close)->setText(Traduci(QStringLiteral("Chiudi")));
+    connect(pulsanti, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* impaginazione = new QVBoxLayout(this);
+    impaginazione->addWidget(Testo);
+    impaginazione->addWidget(pulsanti);
+
+    if (QFileInfo::exists(FileAiuto())) {
+        QUrl indirizzo = QUrl::fromLocalFile(FileAiuto());
+        indirizzo.setFragment(QString::number(argomento));
+        Testo->setSource(indirizzo);
+    } else {
+        Testo->setPlainText(FileAiuto() + QStringLiteral(" ?"));
+    }
+}
+
+void TFinestraAiuto::Mostra(QWidget* parent, int argomento) {
+    TFinestraAiuto finestra(argomento, parent);
+    finestra.exec();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDialog>
+
+class QTextBrowser;
+
+// The program's help: the HTML pages shipped in the help folder beside the program, opened at
+// the anchor of a topic number.
+class TFinestraAiuto : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFinestraAiuto(int argomento, QWidget* parent = nullptr);
+
+    // Shows the help at the topic, modally.
+    static void Mostra(QWidget* parent, int argomento);
+
+    QTextBrowser* Testo = nullptr;
+};
+
+// The help page beside the program.
+QString FileAiuto();

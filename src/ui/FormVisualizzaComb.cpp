@@ -1,0 +1,96 @@
+#include "FormVisualizzaComb.h"
+
+#include "app/Lingua.h"
+#include "controls/GrigliaTesti.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+
+TFormVisualizzaComb::TFormVisualizzaComb(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FormVisualizzaComb"));
+    setFixedSize(432, 310);
+    QFont carattere(QStringLiteral("MS Sans Serif"));
+    carattere.setPixelSize(11);
+    setFont(carattere);
+
+    Grid = new TGrigliaTesti(this);
+    Grid->setObjectName(QStringLiteral("Grid"));
+    Grid->SetColCount(2);
+    Grid->SetRowCount(Righe + 1);
+    Grid->SetDefaultColWidth(71);
+    Grid->SetDefaultRowHeight(16);
+    QFont courier(QStringLiteral("Courier"));
+    courier.setPixelSize(11);
+    Grid->setFont(courier);
+    Grid->setGeometry(3, 4, 309, 276);
+
+    ScrollBar1 = new QScrollBar(Qt::Vertical, this);
+    ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
+    ScrollBar1->setGeometry(312, 5, 16, 274);
+    ScrollBar1->setSingleStep(1);
+    ScrollBar1->setPageStep(10);
+    connect(ScrollBar1, &QScrollBar::valueChanged, this, &TFormVisualizzaComb::Aggiorna);
+
+    Chiudi = new QPushButton(this);
+    Chiudi->setObjectName(QStringLiteral("Chiudi"));
+    Chiudi->setGeometry(338, 5, 81, 29);
+    Chiudi->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    connect(Chiudi, &QPushButton::clicked, this, &QDialog::accept);
+
+    FormCreate();
+}
+
+void TFormVisualizzaComb::FormCreate() {
+    Chiudi->setText(Traduci(QStringLiteral("Chiudi")));
+    setWindowTitle(Traduci(QStringLiteral("Visualizzazione Combinazioni")));
+    ScrollBar1->move(Grid->x() + Grid->width() + 1, ScrollBar1->y());
+    Colonne.Inizializza();
+    Grid->SetCells(0, 0, Traduci(QStringLiteral("Comb.")) + QString::fromUtf8(" Nº"));
+    Grid->SetCells(1, 0, QStringLiteral("            ") + Traduci(QStringLiteral("Numeri")));
+    Grid->SetColWidths(0, 69);
+    Grid->SetColWidths(1, Grid->width() - 66);
+    Grid->SetCurrent(-1, -1); // no cell drawn as selected
+}
+
+void TFormVisualizzaComb::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    FormShow();
+}
+
+void TFormVisualizzaComb::FormShow() {
+    const int n = Colonne.Conteggio();
+    const int massimo = n <= Righe - 1 ? 0 : n - Righe;
+    ScrollBar1->setEnabled(n > Righe - 1);
+    ScrollBar1->setMaximum(massimo);
+    // A click in the trough moves a tenth of the list; below 10 it does not move.
+    ScrollBar1->setPageStep(massimo / 10);
+    if (ScrollBar1->value() != 0)
+        ScrollBar1->setValue(0); // refills the rows
+    else
+        Aggiorna();
+}
+
+void TFormVisualizzaComb::Aggiorna() {
+    const int p = ScrollBar1->value();
+    const TNodoColonna* nodo = Colonne.Testa();
+    for (int i = 0; i < p && nodo; ++i)
+        nodo = nodo->Successivo;
+    for (int r = 1; r <= Righe; ++r) {
+        if (nodo) {
+            Grid->SetCells(0, r, u' ' + QString::number(p + r));
+            Grid->SetCells(1, r, ColonnaInTesto(nodo->Colonna, true));
+            nodo = nodo->Successivo;
+        } else {
+            Grid->SetCells(0, r, QString());
+            Grid->SetCells(1, r, QString());
+        }
+    }
+}
+
+void TFormVisualizzaComb::done(int esito) {
+    // Closing by the button, Escape or the title bar empties the list.
+    Colonne.Svuota();
+    QDialog::done(esito);
+}

@@ -1,0 +1,77 @@
+// Every system shipped beside the program keeps the guarantee its name states: proven by the
+// wheel checker over every draw.
+#include "ruote/Ruota.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+struct Atteso {
+    int N = 0;
+    ruote::Garanzia garanzia;
+};
+
+// N + "F" + hit digit + kind letter (+ g for G) (+ multiplicity).
+std::optional<Atteso> DalNome(const QString& nome, int K) {
+    static const QRegularExpression forma(QStringLiteral("^(\\d+)F(\\d)([RBTG])(\\d?)(\\d?)\\.cmb$"));
+    const auto esito = forma.match(nome);
+    if (!esito.hasMatch())
+        return std::nullopt;
+    Atteso a;
+    a.N = esito.captured(1).toInt();
+    const QChar tipo = esito.captured(3).at(0);
+    QString volte = esito.captured(4);
+    if (tipo == u'G') {
+        a.garanzia.t = a.garanzia.m = esito.captured(4).toInt();
+        volte = esito.captured(5);
+    } else {
+        a.garanzia.m = K;
+        a.garanzia.t = K - (tipo == u'R' ? 1 : tipo == u'B' ? 2 : 3);
+    }
+    a.garanzia.volte = volte.isEmpty() ? 1 : volte.toInt();
+    if (esito.captured(2).toInt() != a.garanzia.t)
+        return std::nullopt; // the hit digit must be the guarantee's
+    return a;
+}
+
+} // namespace
+
+class TestCatalogoFornito : public QObject {
+    Q_OBJECT
+private slots:
+    void garanzie_data() {
+        QTest::addColumn<int>("K");
+        QTest::addColumn<QString>("nome");
+        for (int K = 5; K <= 7; ++K) {
+            const QDir cartella(QStringLiteral(CARTELLA_SORGENTI "/data/Pick%1").arg(K));
+            const QStringList nomi = cartella.entryList({"*.cmb"}, QDir::Files);
+            QVERIFY(!nomi.isEmpty());
+            for (const QString& nome : nomi)
+                QTest::newRow(qPrintable(QString("Pick%1/%2").arg(K).arg(nome))) << K << nome;
+        }
+    }
+    void garanzie() {
+        QFETCH(int, K);
+        QFETCH(QString, nome);
+        const auto atteso = DalNome(nome, K);
+        QVERIFY2(atteso, "name outside the catalogue's grammar");
+        const QString percorso = QStringLiteral(CARTELLA_SORGENTI "/data/Pick%1/%2").arg(K).arg(nome);
+        ruote::Sistema sistema;
+        try {
+            sistema = ruote::LeggiSistema(percorso.toStdString(), atteso->N);
+        } catch (const ruote::ErroreFile& e) {
+            QFAIL(e.what());
+        }
+        QCOMPARE(sistema.K, K); // every combination holds exactly K numbers in 1..N
+        const ruote::Esito esito = ruote::Verifica(sistema, atteso->garanzia);
+        if (!esito.Mantenuta())
+            QFAIL(qPrintable(QString("%1 holes, e.g. %2")
+                                 .arg(esito.Buchi)
+                                 .arg(QString::fromStdString(ruote::InTesto(esito.Esempi.at(0))))));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCatalogoFornito)
+#include "tst_catalogo_fornito.moc"

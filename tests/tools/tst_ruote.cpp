@@ -1,0 +1,164 @@
+#include "ruote/Ruota.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <fstream>
+
+using namespace ruote;
+
+namespace {
+
+Insieme I(std::initializer_list<int> posizioni) {
+    Insieme x = 0;
+    for (int p : posizioni)
+        x |= Insieme(1) << (p - 1);
+    return x;
+}
+
+std::string Scrivi(const QTemporaryDir& dir, const char* nome, const std::string& byte) {
+    const std::string percorso = (dir.path() + "/" + nome).toStdString();
+    std::ofstream(percorso, std::ios::binary) << byte;
+    return percorso;
+}
+
+std::string Record(std::initializer_list<int> posizioni) {
+    std::string r(10, '\0');
+    int i = 0;
+    for (int p : posizioni)
+        r[static_cast<std::size_t>(i++)] = static_cast<char>(p);
+    return r;
+}
+
+// "5 if 6" on 8 numbers: the complements of a perfect matching.
+Sistema OttoCinqueSei() {
+    return {8, 6, {I({3, 4, 5, 6, 7, 8}), I({1, 2, 5, 6, 7, 8}), I({1, 2, 3, 4, 7, 8}),
+                   I({1, 2, 3, 4, 5, 6})}};
+}
+
+} // namespace
+
+class TestRuote : public QObject {
+    Q_OBJECT
+private slots:
+    void sistemaCompletoMantiene() {
+        Sistema completo{7, 5, {}};
+        for (Insieme x = 0; x < (Insieme(1) << 7); ++x)
+            if (std::popcount(x) == 5)
+                completo.Blocchi.push_back(x);
+        const Esito e = Verifica(completo, {5, 5, 1});
+        QCOMPARE(e.Estrazioni, std::uint64_t(21));
+        QVERIFY(e.Mantenuta());
+        QVERIFY(Verifica(OttoCinqueSei(), {5, 6, 1}).Mantenuta());
+        QVERIFY(!Verifica(OttoCinqueSei(), {5, 6, 2}).Mantenuta()); // once, not twice
+    }
+    void bucoTrovato() {
+        Sistema s = OttoCinqueSei();
+        s.Blocchi.pop_back(); // no combination leaves out 7 or 8 any more
+        const Esito e = Verifica(s, {5, 6, 1});
+        // A draw meets a combination in 5 when the two numbers each leaves out share one: only
+        // the draw that leaves out 7 and 8 now misses.
+        QCOMPARE(e.Buchi, std::uint64_t(1));
+        QCOMPARE(e.Esempi.size(), std::size_t(1));
+        QCOMPARE(InTesto(e.Esempi[0]), std::string("1 2 3 4 5 6"));
+    }
+    void livelliDiPremio() {
+        const Sistema s{7, 6, {I({1, 2, 3, 4, 5, 6})}};
+        const auto livelli = Livelli(s);
+        QCOMPARE(livelli.size(), std::size_t(7));
+        QCOMPARE(livelli[6], (std::vector<std::uint64_t>{0, 0, 0, 0, 0, 6, 1}));
+        QCOMPARE(livelli[0], (std::vector<std::uint64_t>{1}));
+        QCOMPARE(livelli[1], (std::vector<std::uint64_t>{1, 6}));
+    }
+
+    void fileRifiutati_data() {
+        QTest::addColumn<QByteArray>("byte");
+        QTest::addColumn<int>("N");
+        QTest::addColumn<QString>("messaggio");
+        QTest::newRow("troncato") << QByteArray(25, '\1') << 10 << "truncated: 25 bytes";
+        QTest::newRow("oltre N") << QByteArray::fromStdString(Record({1, 2, 11, 4, 5})) << 10
+                                 << "combination 1: position 11 is above N = 10";
+        QTest::newRow("ripetuto") << QByteArray::fromStdString(Record({1, 2, 2, 4, 5})) << 10
+                                  << "position 2 repeated";
+        QTest::newRow("misure diverse")
+            << QByteArray::fromStdString(Record({1, 2, 3, 4, 5}) + Record({1, 2, 3, 4})) << 10
+            << "combination 2: holds 4 numbers";
+        QTest::newRow("numero dopo lo zero") << QByteArray::fromStdString(Record({1, 2, 0, 4}))
+                                             << 10 << "after the first empty place";
+    }
+    void fileRifiutati() {
+        QFETCH(QByteArray, byte);
+        QFETCH(int, N);
+        QFETCH(QString, messaggio);
+        QTemporaryDir dir;
+        const std::string percorso = Scrivi(dir, "s.cmb", byte.toStdString());
+        try {
+            LeggiSistema(percorso, N);
+            QFAIL("the file was accepted");
+        } catch (const ErroreFile& e) {
+            QVERIFY2(QString(e.what()).contains(messaggio), e.what());
+        }
+        // The command line says it too, and fails.
+        QProcess comando;
+        comando.start(QStringLiteral(PROGRAMMA_RUOTE),
+                      {"verifica", QString::fromStdString(percorso), QString::number(N), "4", "5"});
+        QVERIFY(comando.waitForFinished());
+        QCOMPARE(comando.exitCode(), 2);
+        QVERIFY(QString(comando.readAllStandardError()).contains(messaggio));
+    }
+    void leggiEScrivi() {
+        QTemporaryDir dir;
+        const std::string percorso = (dir.path() + "/8F5R.cmb").toStdString();
+        ScriviSistema(percorso, OttoCinqueSei());
+        const Sistema letto = LeggiSistema(percorso, 8);
+        QCOMPARE(letto.K, 6);
+        QCOMPARE(letto.Blocchi.size(), std::size_t(4));
+        QVERIFY(Verifica(letto, {5, 6, 1}).Mantenuta());
+        QProcess comando;
+        comando.start(QStringLiteral(PROGRAMMA_RUOTE),
+                      {"verifica", QString::fromStdString(percorso), "8", "5", "6"});
+        QVERIFY(comando.waitForFinished());
+        QCOMPARE(comando.exitCode(), 0);
+        QVERIFY(comando.readAllStandardOutput().contains("holes: 0"));
+    }
+
+    // Small systems whose best sizes are known are reached, and the same seed gives the same
+    // system.
+    void costruzione_data() {
+        QTest::addColumn<int>("N");
+        QTest::addColumn<int>("K");
+        QTest::addColumn<int>("t");
+        QTest::addColumn<int>("m");
+        QTest::addColumn<int>("migliore");
+        QTest::newRow("5 se 6 su 8") << 8 << 6 << 5 << 6 << 4;
+        QTest::newRow("3 se 3 su 8 a 5") << 8 << 5 << 3 << 3 << 8;
+        QTest::newRow("3 se 3 su 12 a 6") << 12 << 6 << 3 << 3 << 15;
+        QTest::newRow("4 se 5 su 7") << 7 << 5 << 4 << 5 << 3;
+    }
+    void costruzione() {
+        QFETCH(int, N);
+        QFETCH(int, K);
+        QFETCH(int, t);
+        QFETCH(int, m);
+        QFETCH(int, migliore);
+        Ricerca r;
+        r.N = N;
+        r.K = K;
+        r.garanzia = {t, m, 1};
+        r.blocchiIniziali = migliore * 2;
+        r.blocchiObiettivo = migliore;
+        r.seme = 7;
+        r.mosseMassime = 2'000'000;
+        const auto a = Costruisci(r);
+        QVERIFY(a);
+        QCOMPARE(int(a->Blocchi.size()), migliore);
+        QVERIFY(Verifica(*a, r.garanzia).Mantenuta());
+        for (Insieme b : a->Blocchi)
+            QCOMPARE(std::popcount(b), K);
+        const auto b = Costruisci(r);
+        QCOMPARE(b->Blocchi, a->Blocchi);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRuote)
+#include "tst_ruote.moc"

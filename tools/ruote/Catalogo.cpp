@@ -1,0 +1,240 @@
+#include "Catalogo.h"
+
+#include "Ruota.h"
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <sstream>
+#include <tuple>
+#include <vector>
+
+namespace ruote {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Voce {
+    int gioco = 0, N = 0;
+    char tipo = 'R';
+    int g = 0, volte = 1;
+    std::uint64_t seme = 1, mosse = 0;
+
+    Garanzia Garanzia_() const {
+        if (tipo == 'G')
+            return {g, g, volte};
+        return {gioco - (tipo == 'R' ? 1 : tipo == 'B' ? 2 : 3), gioco, volte};
+    }
+    std::string Nome() const {
+        std::string nome = std::to_string(N) + "F" + std::to_string(Garanzia_().t) + tipo;
+        if (tipo == 'G')
+            nome += std::to_string(g);
+        if (volte > 1)
+            nome += std::to_string(volte);
+        return nome + ".cmb";
+    }
+    std::string Percorso(const std::string& dati) const {
+        return dati + "/Pick" + std::to_string(gioco) + "/" + Nome();
+    }
+};
+
+std::vector<Voce> LeggiElenco(const std::string& percorso) {
+    std::ifstream file(percorso);
+    if (!file)
+        throw ErroreFile(percorso + ": cannot be opened");
+    std::vector<Voce> voci;
+    std::string riga;
+    int numero = 0;
+    while (std::getline(file, riga)) {
+        ++numero;
+        if (riga.empty() || riga[0] == '#')
+            continue;
+        std::istringstream campi(riga);
+        Voce v;
+        std::string g;
+        if (!(campi >> v.gioco >> v.N >> v.tipo >> g >> v.volte >> v.seme >> v.mosse) ||
+            v.gioco < 5 || v.gioco > 7 || std::string("RBTG").find(v.tipo) == std::string::npos)
+            throw ErroreFile(percorso + ":" + std::to_string(numero) + ": not a catalogue line");
+        v.g = g == "-" ? 0 : std::stoi(g);
+        voci.push_back(v);
+    }
+    return voci;
+}
+
+// Best-known sizes: (v, k, m, t) -> size; covering designs have m = t.
+using Record = std::map<std::tuple<int, int, int, int>, int>;
+
+Record LeggiRecord(const std::string& coperture, const std::string& lotto) {
+    Record record;
+    auto leggi = [&](const std::string& percorso, bool conM) {
+        std::ifstream file(percorso);
+        if (!file)
+            throw ErroreFile(percorso + ": cannot be opened");
+        std::string riga;
+        while (std::getline(file, riga)) {
+            if (riga.empty() || riga[0] == '#' || !std::isdigit(static_cast<unsigned char>(riga[0])))
+                continue;
+            std::replace(riga.begin(), riga.end(), ',', ' ');
+            std::istringstream campi(riga);
+            int v, k, m, t, b;
+            if (conM ? !(campi >> v >> k >> m >> t >> b) : !(campi >> v >> k >> t >> b))
+                continue;
+            if (!conM)
+                m = t;
+            record[{v, k, m, t}] = b;
+        }
+    };
+    leggi(coperture, false);
+    leggi(lotto, true);
+    return record;
+}
+
+std::optional<int> Migliore(const Record& record, const Voce& v) {
+    const Garanzia g = v.Garanzia_();
+    if (g.volte != 1)
+        return std::nullopt;
+    const auto trovato = record.find({v.N, v.gioco, g.m, g.t});
+    if (trovato == record.end())
+        return std::nullopt;
+    return trovato->second;
+}
+
+std::string FileTempi(const std::string& elenco) {
+    return (fs::path(elenco).parent_path() / "tempi.tsv").string();
+}
+
+} // namespace
+
+int CostruisciCatalogo(const std::string& elenco, const std::string& dati,
+                       const std::string& recordCoperture, const std::string& recordLotto,
+                       const std::string& parte) {
+    const std::vector<Voce> voci = LeggiElenco(elenco);
+    const Record record = LeggiRecord(recordCoperture, recordLotto);
+    const auto barra = parte.find('/');
+    const int questa = std::stoi(parte.substr(0, barra)), parti = std::stoi(parte.substr(barra + 1));
+    int errori = 0;
+    for (std::size_t i = 0; i < voci.size(); ++i) {
+        if (static_cast<int>(i % static_cast<std::size_t>(parti)) != questa - 1)
+            continue;
+        const Voce& v = voci[i];
+        Ricerca r;
+        r.N = v.N;
+        r.K = v.gioco;
+        r.garanzia = v.Garanzia_();
+        r.seme = v.seme;
+        r.mosseMassime = v.mosse;
+        const std::optional<int> migliore = Migliore(record, v);
+        r.blocchiObiettivo = migliore.value_or(1);
+        // A start that is easy to cover: the record with room to spare, or a generous estimate.
+        std::uint64_t perBlocco = 0;
+        for (int j = r.garanzia.t; j <= std::min(r.K, r.garanzia.m); ++j)
+            perBlocco += Binomiale(r.K, j) * Binomiale(r.N - r.K, r.garanzia.m - j);
+        const double stima = 3.0 * static_cast<double>(Binomiale(r.N, r.garanzia.m)) * r.garanzia.volte /
+                             static_cast<double>(std::max<std::uint64_t>(perBlocco, 1));
+        r.blocchiIniziali = migliore ? *migliore * 5 / 4 + 2 : static_cast<int>(std::ceil(stima)) + 2;
+        fs::create_directories(fs::path(v.Percorso(dati)).parent_path());
+        const auto inizio = std::chrono::steady_clock::now();
+        const auto sistema = Costruisci(r);
+        const double secondi =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
+        if (!sistema || !Verifica(*sistema, r.garanzia).Mantenuta()) {
+            std::cerr << v.Nome() << " (Pick" << v.gioco << "): no system found\n";
+            ++errori;
+            continue;
+        }
+        ScriviSistema(v.Percorso(dati), *sistema);
+        std::ofstream(FileTempi(elenco), std::ios::app)
+            << v.gioco << '\t' << v.Nome() << '\t' << std::fixed << std::setprecision(1) << secondi
+            << '\n';
+        std::cout << "Pick" << v.gioco << "/" << v.Nome() << ": " << sistema->Blocchi.size();
+        if (migliore)
+            std::cout << " (best known " << *migliore << ")";
+        std::cout << " in " << std::fixed << std::setprecision(1) << secondi << " s" << std::endl;
+    }
+    return errori == 0 ? 0 : 1;
+}
+
+int ScriviIndice(const std::string& elenco, const std::string& dati,
+                 const std::string& recordCoperture, const std::string& recordLotto) {
+    const std::vector<Voce> voci = LeggiElenco(elenco);
+    const Record record = LeggiRecord(recordCoperture, recordLotto);
+    std::map<std::string, double> tempi; // the last build of each system
+    {
+        std::ifstream file(FileTempi(elenco));
+        int gioco;
+        std::string nome;
+        double secondi;
+        while (file >> gioco >> nome >> secondi)
+            tempi["Pick" + std::to_string(gioco) + "/" + nome] = secondi;
+    }
+    struct Somma {
+        int sistemi = 0, conRecord = 0;
+        double rapporti = 0, peggiore = 0, secondi = 0;
+    };
+    std::map<std::string, Somma> perGruppo;
+    std::ostringstream tabella;
+    tabella << "| game | file | N | kind | guarantee | combinations | best known | ratio | build s |\n"
+               "|---|---|---|---|---|---|---|---|---|\n";
+    int errori = 0;
+    for (const Voce& v : voci) {
+        const Garanzia g = v.Garanzia_();
+        const std::string chiave = "Pick" + std::to_string(v.gioco) + "/" + v.Nome();
+        Sistema s;
+        try {
+            s = LeggiSistema(v.Percorso(dati), v.N);
+        } catch (const ErroreFile& e) {
+            std::cerr << e.what() << "\n";
+            ++errori;
+            continue;
+        }
+        if (s.K != v.gioco || !Verifica(s, g).Mantenuta()) {
+            std::cerr << chiave << ": the guarantee does not hold\n";
+            ++errori;
+            continue;
+        }
+        const std::optional<int> migliore = Migliore(record, v);
+        const double rapporto = migliore ? static_cast<double>(s.Blocchi.size()) / *migliore : 0;
+        tabella << "| Pick " << v.gioco << " | " << v.Nome() << " | " << v.N << " | " << v.tipo
+                << " | " << g.t << " if " << g.m << (g.volte > 1 ? " x" + std::to_string(g.volte) : "")
+                << " | " << s.Blocchi.size() << " | " << (migliore ? std::to_string(*migliore) : "")
+                << " | ";
+        if (migliore)
+            tabella << std::fixed << std::setprecision(2) << rapporto;
+        tabella << " | " << std::fixed << std::setprecision(1) << tempi[chiave] << " |\n";
+        Somma& somma = perGruppo["Pick " + std::to_string(v.gioco) + " " + v.tipo];
+        ++somma.sistemi;
+        somma.secondi += tempi[chiave];
+        if (migliore) {
+            ++somma.conRecord;
+            somma.rapporti += rapporto;
+            somma.peggiore = std::max(somma.peggiore, rapporto);
+        }
+    }
+    std::ofstream indice(fs::path(elenco).parent_path() / "indice.md");
+    indice << "# The shipped catalogue\n\n"
+              "Every system below is proven by `tornamatica-ruote verifica`; best-known sizes come "
+              "from the covering repository (kind G) and published lotto-design tables (R, B, T). "
+              "Generated by `tornamatica-ruote indice`.\n\n"
+              "| game and kind | systems | with a record | mean ratio | worst ratio | build s |\n"
+              "|---|---|---|---|---|---|\n";
+    for (const auto& [gruppo, s] : perGruppo) {
+        indice << "| " << gruppo << " | " << s.sistemi << " | " << s.conRecord << " | ";
+        if (s.conRecord)
+            indice << std::fixed << std::setprecision(3) << s.rapporti / s.conRecord << " | "
+                   << s.peggiore;
+        else
+            indice << " | ";
+        indice << " | " << std::fixed << std::setprecision(1) << s.secondi << " |\n";
+    }
+    indice << "\n" << tabella.str();
+    return errori == 0 ? 0 : 1;
+}
+
+} // namespace ruote

@@ -1,0 +1,386 @@
+#include "Ruota.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <sstream>
+
+namespace ruote {
+
+namespace {
+
+constexpr int NumeriMassimi = 63;
+
+// The next set with the same number of members (Gosper).
+inline Insieme Successivo(Insieme x) {
+    const Insieme c = x & (~x + 1);
+    const Insieme r = x + c;
+    return (((r ^ x) >> 2) / c) | r;
+}
+
+inline Insieme Primi(int n) {
+    return n >= 64 ? ~Insieme(0) : (Insieme(1) << n) - 1;
+}
+
+// Calls f for every k-set of the n lowest positions.
+template <class F> void PerOgniSottoinsieme(int n, int k, F&& f) {
+    if (k < 0 || k > n)
+        return;
+    if (k == 0) {
+        f(Insieme(0));
+        return;
+    }
+    const Insieme limite = Insieme(1) << n;
+    for (Insieme x = Primi(k); x < limite; x = Successivo(x))
+        f(x);
+}
+
+// Spreads the low bits of `indici` over the members of `insieme`, in order.
+inline Insieme Distribuisci(Insieme indici, Insieme insieme) {
+    Insieme risultato = 0;
+    while (insieme) {
+        const Insieme membro = insieme & (~insieme + 1);
+        if (indici & 1)
+            risultato |= membro;
+        indici >>= 1;
+        insieme ^= membro;
+    }
+    return risultato;
+}
+
+struct TabellaBinomiali {
+    std::array<std::array<std::uint64_t, 9>, 65> c{};
+    TabellaBinomiali() {
+        for (int n = 0; n <= 64; ++n) {
+            c[n][0] = 1;
+            for (int k = 1; k <= 8; ++k)
+                c[n][k] = n == 0 ? 0 : c[n - 1][k - 1] + c[n - 1][k];
+        }
+    }
+};
+const TabellaBinomiali binomiali;
+
+// Colex rank of a set of up to 8 members.
+inline std::uint32_t Rango(Insieme x) {
+    std::uint64_t rango = 0;
+    int i = 1;
+    while (x) {
+        rango += binomiali.c[std::countr_zero(x)][i++];
+        x &= x - 1;
+    }
+    return static_cast<std::uint32_t>(rango);
+}
+
+} // namespace
+
+std::uint64_t Binomiale(int n, int k) {
+    if (k < 0 || n < 0 || k > n)
+        return 0;
+    if (n <= 64 && k <= 8)
+        return binomiali.c[n][k];
+    long double r = 1;
+    for (int i = 1; i <= k; ++i)
+        r = r * (n - k + i) / i;
+    return static_cast<std::uint64_t>(std::llround(r));
+}
+
+std::string InTesto(Insieme insieme) {
+    std::string testo;
+    while (insieme) {
+        if (!testo.empty())
+            testo += ' ';
+        testo += std::to_string(std::countr_zero(insieme) + 1);
+        insieme &= insieme - 1;
+    }
+    return testo;
+}
+
+Sistema LeggiSistema(const std::string& percorso, int N) {
+    if (N < 1 || N > NumeriMassimi)
+        throw ErroreFile("N must be between 1 and " + std::to_string(NumeriMassimi));
+    std::ifstream file(percorso, std::ios::binary);
+    if (!file)
+        throw ErroreFile(percorso + ": cannot be opened");
+    const std::vector<unsigned char> byte((std::istreambuf_iterator<char>(file)),
+                                          std::istreambuf_iterator<char>());
+    if (byte.size() % 10 != 0)
+        throw ErroreFile(percorso + ": truncated: " + std::to_string(byte.size()) +
+                         " bytes is not a whole number of 10-byte combinations");
+    Sistema sistema;
+    sistema.N = N;
+    for (std::size_t r = 0; r < byte.size() / 10; ++r) {
+        const std::string dove = percorso + ": combination " + std::to_string(r + 1);
+        Insieme blocco = 0;
+        int k = 0;
+        while (k < 10 && byte[r * 10 + k] != 0) {
+            const int p = byte[r * 10 + k];
+            if (p > N)
+                throw ErroreFile(dove + ": position " + std::to_string(p) + " is above N = " +
+                                 std::to_string(N));
+            if (blocco & (Insieme(1) << (p - 1)))
+                throw ErroreFile(dove + ": position " + std::to_string(p) + " repeated");
+            blocco |= Insieme(1) << (p - 1);
+            ++k;
+        }
+        for (int j = k; j < 10; ++j)
+            if (byte[r * 10 + j] != 0)
+                throw ErroreFile(dove + ": a number after the first empty place");
+        if (k == 0)
+            throw ErroreFile(dove + ": empty");
+        if (sistema.K == 0)
+            sistema.K = k;
+        else if (k != sistema.K)
+            throw ErroreFile(dove + ": holds " + std::to_string(k) + " numbers, the first held " +
+                             std::to_string(sistema.K));
+        sistema.Blocchi.push_back(blocco);
+    }
+    return sistema;
+}
+
+void ScriviSistema(const std::string& percorso, const Sistema& sistema) {
+    std::vector<Insieme> ordinati = sistema.Blocchi;
+    // A stable, readable order: by the sorted positions.
+    std::sort(ordinati.begin(), ordinati.end(), [](Insieme a, Insieme b) {
+        while (a && b) {
+            const int x = std::countr_zero(a), y = std::countr_zero(b);
+            if (x != y)
+                return x < y;
+            a &= a - 1;
+            b &= b - 1;
+        }
+        return b != 0;
+    });
+    std::ofstream file(percorso, std::ios::binary | std::ios::trunc);
+    for (Insieme blocco : ordinati) {
+        char record[10] = {};
+        int k = 0;
+        for (Insieme x = blocco; x && k < 10; x &= x - 1)
+            record[k++] = static_cast<char>(std::countr_zero(x) + 1);
+        file.write(record, 10);
+    }
+    if (!file.flush())
+        throw ErroreFile(percorso + ": cannot be written");
+}
+
+Esito Verifica(const Sistema& sistema, const Garanzia& garanzia, int esempiMassimi) {
+    Esito esito;
+    const std::vector<Insieme>& blocchi = sistema.Blocchi;
+    const std::size_t b = blocchi.size();
+    std::size_t ultimo = 0; // neighbouring draws tend to be covered by the same combination
+    PerOgniSottoinsieme(sistema.N, garanzia.m, [&](Insieme estrazione) {
+        ++esito.Estrazioni;
+        int volte = 0;
+        for (std::size_t i = 0; i < b && volte < garanzia.volte; ++i) {
+            const std::size_t j = ultimo + i < b ? ultimo + i : ultimo + i - b;
+            if (std::popcount(blocchi[j] & estrazione) >= garanzia.t) {
+                ++volte;
+                if (volte == 1)
+                    ultimo = j;
+            }
+        }
+        if (volte < garanzia.volte) {
+            ++esito.Buchi;
+            if (static_cast<int>(esito.Esempi.size()) < esempiMassimi)
+                esito.Esempi.push_back(estrazione);
+        }
+    });
+    return esito;
+}
+
+std::vector<std::vector<std::uint64_t>> Livelli(const Sistema& sistema) {
+    std::vector<std::vector<std::uint64_t>> livelli;
+    for (int j = 0; j <= std::min(sistema.K, sistema.N); ++j) {
+        std::vector<std::uint64_t> riga(static_cast<std::size_t>(j) + 1, 0);
+        PerOgniSottoinsieme(sistema.N, j, [&](Insieme estratti) {
+            int migliore = 0;
+            for (Insieme blocco : sistema.Blocchi) {
+                migliore = std::max(migliore, std::popcount(blocco & estratti));
+                if (migliore == j)
+                    break;
+            }
+            ++riga[static_cast<std::size_t>(migliore)];
+        });
+        livelli.push_back(std::move(riga));
+    }
+    return livelli;
+}
+
+namespace {
+
+// The state of the search: the blocks and, for every m-set, how many blocks cover it.
+class Ricottura {
+public:
+    Ricottura(const Ricerca& r, std::mt19937_64& caso)
+        : r_(r), caso_(caso), tutti_(Primi(r.N)), copertura_(Binomiale(r.N, r.garanzia.m), 0),
+          posizione_(copertura_.size(), -1) {
+        // Every m-set starts uncovered.
+        scoperti_.reserve(copertura_.size());
+        PerOgniSottoinsieme(r.N, r.garanzia.m, [&](Insieme d) { Scopri(Rango(d), d); });
+        costo_ = static_cast<std::int64_t>(copertura_.size()) * r.garanzia.volte;
+    }
+
+    std::int64_t Costo() const { return costo_; }
+    const std::vector<Insieme>& Blocchi() const { return blocchi_; }
+
+    void Aggiungi(Insieme blocco) {
+        blocchi_.push_back(blocco);
+        Applica(blocco, +1);
+    }
+
+    Insieme BloccoCasuale() {
+        Insieme b = 0;
+        while (std::popcount(b) < r_.K)
+            b |= Insieme(1) << Casuale(r_.N);
+        return b;
+    }
+
+    // Removes the block whose loss uncovers least.
+    void TogliIlMenoUtile() {
+        std::size_t migliore = 0;
+        std::int64_t perdita = INT64_MAX;
+        for (std::size_t i = 0; i < blocchi_.size(); ++i) {
+            const std::int64_t prima = costo_;
+            Applica(blocchi_[i], -1);
+            const std::int64_t questa = costo_ - prima;
+            Applica(blocchi_[i], +1);
+            if (questa < perdita) {
+                perdita = questa;
+                migliore = i;
+            }
+        }
+        Applica(blocchi_[migliore], -1);
+        blocchi_.erase(blocchi_.begin() + static_cast<std::ptrdiff_t>(migliore));
+    }
+
+    // One move: an uncovered m-set is brought closer to a block by swapping one number of it.
+    void Mossa(double temperatura) {
+        if (scoperti_.empty())
+            return;
+        const Insieme d = scoperti_[Casuale(scoperti_.size())].second;
+        const std::size_t i = Casuale(blocchi_.size());
+        const Insieme b = blocchi_[i];
+        const Insieme togli = Membro(b & ~d);
+        const Insieme metti = Membro(d & ~b);
+        const Insieme nuovo = (b & ~togli) | metti;
+        const std::int64_t prima = costo_;
+        Applica(b, -1);
+        Applica(nuovo, +1);
+        const std::int64_t delta = costo_ - prima;
+        if (delta <= 0 || Uniforme() < std::exp(-static_cast<double>(delta) / temperatura)) {
+            blocchi_[i] = nuovo;
+            return;
+        }
+        Applica(nuovo, -1);
+        Applica(b, +1);
+    }
+
+private:
+    std::size_t Casuale(std::size_t n) { return static_cast<std::size_t>(caso_() % n); }
+    double Uniforme() { return static_cast<double>(caso_() >> 11) * 0x1.0p-53; }
+
+    // A member of the set chosen at random.
+    Insieme Membro(Insieme insieme) {
+        std::size_t k = Casuale(static_cast<std::size_t>(std::popcount(insieme)));
+        while (k--)
+            insieme &= insieme - 1;
+        return insieme & (~insieme + 1);
+    }
+
+    void Scopri(std::uint32_t rango, Insieme d) {
+        posizione_[rango] = static_cast<std::int32_t>(scoperti_.size());
+        scoperti_.emplace_back(rango, d);
+    }
+    void Copri(std::uint32_t rango) {
+        const std::int32_t p = posizione_[rango];
+        scoperti_[static_cast<std::size_t>(p)] = scoperti_.back();
+        posizione_[scoperti_.back().first] = p;
+        scoperti_.pop_back();
+        posizione_[rango] = -1;
+    }
+
+    // Adds (+1) or removes (-1) the block's coverage: every m-set meeting it in t or more.
+    void Applica(Insieme blocco, int segno) {
+        const int t = r_.garanzia.t, m = r_.garanzia.m, volte = r_.garanzia.volte;
+        const Insieme fuori = tutti_ & ~blocco;
+        const int nFuori = r_.N - r_.K;
+        for (int i = t; i <= std::min(r_.K, m); ++i) {
+            if (m - i > nFuori)
+                continue;
+            PerOgniSottoinsieme(r_.K, i, [&](Insieme dentro) {
+                const Insieme parte = Distribuisci(dentro, blocco);
+                PerOgniSottoinsieme(nFuori, m - i, [&](Insieme resto) {
+                    const Insieme d = parte | Distribuisci(resto, fuori);
+                    const std::uint32_t rango = Rango(d);
+                    std::uint16_t& c = copertura_[rango];
+                    if (segno > 0) {
+                        if (c < volte) {
+                            --costo_;
+                            if (c + 1 == volte)
+                                Copri(rango);
+                        }
+                        ++c;
+                    } else {
+                        --c;
+                        if (c < volte) {
+                            ++costo_;
+                            if (c + 1 == volte)
+                                Scopri(rango, d);
+                        }
+                    }
+                });
+            });
+        }
+    }
+
+    const Ricerca& r_;
+    std::mt19937_64& caso_;
+    Insieme tutti_;
+    std::vector<std::uint16_t> copertura_;
+    std::vector<std::int32_t> posizione_;
+    std::vector<std::pair<std::uint32_t, Insieme>> scoperti_;
+    std::vector<Insieme> blocchi_;
+    std::int64_t costo_ = 0;
+};
+
+} // namespace
+
+std::optional<Sistema> Costruisci(const Ricerca& r) {
+    if (r.N < r.K || r.K < 1 || r.N > NumeriMassimi || r.garanzia.m > r.N ||
+        r.garanzia.t > std::min(r.K, r.garanzia.m) || r.garanzia.t < 1 || r.garanzia.m > 8)
+        throw ErroreFile("impossible parameters");
+    std::mt19937_64 caso(r.seme);
+    Ricottura stato(r, caso);
+    for (int i = 0; i < std::max(r.blocchiIniziali, 1); ++i)
+        stato.Aggiungi(stato.BloccoCasuale());
+
+    std::optional<Sistema> migliore;
+    // Cycles of cooling from a warm start; a covered system gives up its least useful block.
+    constexpr double Calda = 0.5, Fredda = 0.1, Ciclo = 1'000'000;
+    double temperatura = Calda;
+    const double raffreddamento = std::pow(Fredda / Calda, 1.0 / Ciclo);
+    // Without a known best size the search ends when a quarter of its budget brings nothing new.
+    const std::uint64_t pazienza = std::max<std::uint64_t>(r.mosseMassime / 4, 1'000'000);
+    std::uint64_t ultimoProgresso = 0;
+    for (std::uint64_t mossa = 0; mossa < r.mosseMassime && mossa - ultimoProgresso < pazienza;
+         ++mossa) {
+        if (stato.Costo() == 0) {
+            migliore = Sistema{r.N, r.K, stato.Blocchi()};
+            ultimoProgresso = mossa;
+            if (static_cast<int>(stato.Blocchi().size()) <= r.blocchiObiettivo ||
+                stato.Blocchi().size() == 1)
+                break;
+            stato.TogliIlMenoUtile();
+        }
+        stato.Mossa(temperatura);
+        temperatura *= raffreddamento;
+        if (temperatura < Fredda)
+            temperatura = Calda;
+    }
+    return migliore;
+}
+
+} // namespace ruote

@@ -1,0 +1,75 @@
+#pragma once
+
+// Wheels (reduced lottery systems): reading and writing "*.cmb" files, proving a guarantee
+// exhaustively, and searching for small systems by simulated annealing.
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace ruote {
+
+// Positions 1..N are bits 0..N-1.
+using Insieme = std::uint64_t;
+
+struct Sistema {
+    int N = 0;                     // count of numbers
+    int K = 0;                     // numbers per combination
+    std::vector<Insieme> Blocchi;  // the combinations
+};
+
+// What a system guarantees: whenever m of the drawn numbers are among the player's N, at least
+// `volte` combinations hold t of them.
+struct Garanzia {
+    int t = 0;
+    int m = 0;
+    int volte = 1;
+};
+
+class ErroreFile : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads a system file of 10-byte records. Refuses, with a message naming the place, a file that
+// is not a whole number of records, a record whose numbers are not all different or not in
+// 1..N, and records of different sizes.
+Sistema LeggiSistema(const std::string& percorso, int N);
+void ScriviSistema(const std::string& percorso, const Sistema& sistema);
+
+struct Esito {
+    std::uint64_t Estrazioni = 0;     // m-sets examined
+    std::uint64_t Buchi = 0;          // m-sets whose guarantee fails
+    std::vector<Insieme> Esempi;      // a few of them
+    bool Mantenuta() const { return Buchi == 0; }
+};
+
+// Proves the guarantee over every m-set of the N numbers.
+Esito Verifica(const Sistema& sistema, const Garanzia& garanzia, int esempiMassimi = 5);
+
+// For j drawn numbers among the player's (j = 0..K), how many of the C(N, j) cases give a best
+// hit of h (h = 0..j): Livelli[j][h].
+std::vector<std::vector<std::uint64_t>> Livelli(const Sistema& sistema);
+
+struct Ricerca {
+    int N = 0, K = 0;
+    Garanzia garanzia;
+    int blocchiIniziali = 0;          // where the search starts
+    int blocchiObiettivo = 1;         // it stops on reaching this size
+    std::uint64_t seme = 1;
+    std::uint64_t mosseMassime = 20'000'000; // the budget, in moves over all sizes
+};
+
+// Searches for a system that keeps the guarantee with as few combinations as it can reach
+// within the budget; the same parameters always give the same system. Returns nothing when not
+// even the initial size could be covered.
+std::optional<Sistema> Costruisci(const Ricerca& ricerca);
+
+// Binomial coefficient for small arguments.
+std::uint64_t Binomiale(int n, int k);
+// The positions of a set, from 1, as text.
+std::string InTesto(Insieme insieme);
+
+} // namespace ruote
