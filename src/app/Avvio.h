@@ -1,10 +1,9 @@
 #pragma once
 
+#include "Caratteri.h"
+
 class QApplication;
 
 // The whole run: program environment, fonts, stores, splash, main window, and the release of
 // everything at the end. Returns the process's exit status.
 int EseguiTornamatica(QApplication& applicazione);
-
-// Maps the fonts the windows were designed with onto fonts with the same metrics.
-void ImpostaSostituzioniCaratteri();

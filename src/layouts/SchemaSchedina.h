@@ -1,8 +1,26 @@
 #pragma once
 
+#include "systems/Colonne.h"
+
 #include <QIODevice>
 #include <QString>
 #include <array>
+#include <vector>
+
+class TmmPrinter;
+
+// A place in a grid of blocks or of numbers, both from 1.
+struct TPosizione {
+    int Colonna = 0;
+    int Riga = 0;
+    bool operator==(const TPosizione&) const = default;
+};
+
+// A box on paper in millimetres.
+struct TRettangoloMm {
+    double Sinistra = 0, Alto = 0, Destra = 0, Basso = 0;
+    bool operator==(const TRettangoloMm&) const = default;
+};
 
 // How the numbers are arranged inside a block, and the size of a box.
 struct TBloccoNumeri {
@@ -51,6 +69,23 @@ public:
     int NumeriPerRiga() const { return Blocco.NumeriPerRigaBlocco > 0 ? Blocco.NumeriPerRigaBlocco : 1; }
     int BlocchiInRiga() const { return BlocchiPerRiga > 0 ? BlocchiPerRiga : 1; }
     int BlocchiInSchedina() const { return BlocchiPerSchedina > 0 ? BlocchiPerSchedina : 1; }
+
+    // Geometry of the ticket: where block b stands among the blocks, where number k stands in
+    // a block (the walk from Spiazzamento), and the box of number k of block b.
+    TPosizione PosizioneBlocco(int b) const;
+    TPosizione CellaNumero(int k) const;
+    // The cells of numbers 1..QuantitaNumeri in one walk.
+    std::vector<TPosizione> CelleNumeri() const;
+    TRettangoloMm RettangoloNumero(int b, int k) const;
+    TRettangoloMm RettangoloSegno(int s) const; // sign s from 1 to 20
+
+    // Drawing through the millimetre printer, on the page the caller has started: a filled
+    // box; the numbers of a combination in block b (or all of them); sign s (or every sign
+    // with a name); the caption or its placeholder "Schedina Nº XX".
+    static void DisegnaQuadratino(TmmPrinter& stampante, const TRettangoloMm& box);
+    void DisegnaBlocco(TmmPrinter& stampante, int b, const TColonna& colonna, bool tutti) const;
+    void DisegnaSegni(TmmPrinter& stampante, int s, bool tutti) const;
+    void DisegnaScritta(TmmPrinter& stampante, const QString& testo, bool segnaposto) const;
 
     // Every field from the source, Nome cut to 30 characters; Riservato keeps its value.
     void Copia(const TSchemaSchedina& sorgente);

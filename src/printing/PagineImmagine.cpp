@@ -1,0 +1,53 @@
+#include "PagineImmagine.h"
+
+#include <cmath>
+
+TPagineImmagine::TPagineImmagine(int risoluzione, QSizeF cartaMm)
+    : risoluzione_(risoluzione),
+      dimensione_(static_cast<int>(std::lround(cartaMm.width() / 25.4 * risoluzione)),
+                  static_cast<int>(std::lround(cartaMm.height() / 25.4 * risoluzione))) {}
+
+TPagineImmagine::~TPagineImmagine() {
+    ChiudiPittore(pittore_);
+}
+
+QImage TPagineImmagine::PaginaBianca() const {
+    QImage pagina(dimensione_, QImage::Format_RGB32);
+    pagina.fill(Qt::white);
+    const int puntiPerMetro = static_cast<int>(std::lround(risoluzione_ / 0.0254));
+    pagina.setDotsPerMeterX(puntiPerMetro);
+    pagina.setDotsPerMeterY(puntiPerMetro);
+    return pagina;
+}
+
+void TPagineImmagine::IniziaLavoro() {
+    ChiudiPittore(pittore_);
+    pagine_.clear();
+    pagine_.push_back(PaginaBianca());
+    lavoro_ = true;
+    if (!ApriPittore(pittore_, &pagine_.back()))
+        throw EErroreStampa(QStringLiteral("Impossibile disegnare la pagina"));
+}
+
+void TPagineImmagine::NuovaPagina() {
+    ChiudiPittore(pittore_);
+    pagine_.push_back(PaginaBianca());
+    if (!ApriPittore(pittore_, &pagine_.back()))
+        throw EErroreStampa(QStringLiteral("Impossibile disegnare la pagina"));
+}
+
+void TPagineImmagine::FineLavoro() {
+    ChiudiPittore(pittore_);
+    lavoro_ = false;
+}
+
+QPainter& TPagineImmagine::Pittore() {
+    if (!pittore_.isActive()) {
+        // Outside a job the canvas measures on a small picture of the same resolution.
+        misura_ = QImage(1, 1, QImage::Format_RGB32);
+        misura_.setDotsPerMeterX(static_cast<int>(std::lround(risoluzione_ / 0.0254)));
+        misura_.setDotsPerMeterY(misura_.dotsPerMeterX());
+        ApriPittore(pittore_, &misura_);
+    }
+    return pittore_;
+}

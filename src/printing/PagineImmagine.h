@@ -1,0 +1,39 @@
+#pragma once
+
+#include "SuperficieStampa.h"
+
+#include <QImage>
+#include <QSizeF>
+#include <vector>
+
+// Printing onto pictures: white pages at a chosen resolution and paper size, the whole page
+// printable. Tests check them pixel by pixel; previews show them.
+class TPagineImmagine final : public TSuperficieStampa {
+public:
+    explicit TPagineImmagine(int risoluzione = 300, QSizeF cartaMm = {210.0, 297.0});
+    ~TPagineImmagine() override;
+
+    int RisoluzioneX() const override { return risoluzione_; }
+    int RisoluzioneY() const override { return risoluzione_; }
+    int LarghezzaStampabile() const override { return dimensione_.width(); }
+    int AltezzaStampabile() const override { return dimensione_.height(); }
+
+    void IniziaLavoro() override;
+    void NuovaPagina() override;
+    void FineLavoro() override;
+    bool LavoroInCorso() const override { return lavoro_; }
+    QPainter& Pittore() override;
+
+    // The pages of the last job, finished or in progress.
+    const std::vector<QImage>& Pagine() const { return pagine_; }
+
+private:
+    QImage PaginaBianca() const;
+
+    int risoluzione_;
+    QSize dimensione_;
+    std::vector<QImage> pagine_;
+    QImage misura_; // a canvas for measuring outside a job
+    bool lavoro_ = false;
+    QPainter pittore_;
+};

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "app/ErroreProgramma.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QString>
+
+// A failure of the printer: none installed, a job that cannot start, a page that cannot be
+// added. The operations that print turn it into their own message.
+class EErroreStampa : public EErroreProgramma {
+public:
+    using EErroreProgramma::EErroreProgramma;
+};
+
+// Everything the program prints on: resolution, printable area, a painter with its font, pen
+// and brush (the canvas), and the job with its title and pages. Coordinates are device pixels
+// from the corner of the printable area.
+class TSuperficieStampa {
+public:
+    virtual ~TSuperficieStampa() = default;
+
+    // Pixels per inch.
+    virtual int RisoluzioneX() const = 0;
+    virtual int RisoluzioneY() const = 0;
+    // The printable area in pixels.
+    virtual int LarghezzaStampabile() const = 0;
+    virtual int AltezzaStampabile() const = 0;
+
+    // The title the next job carries.
+    QString TitoloLavoro;
+    virtual void IniziaLavoro() = 0;
+    virtual void NuovaPagina() = 0;
+    virtual void FineLavoro() = 0;
+    virtual bool LavoroInCorso() const = 0;
+
+    // The canvas; its font, pen and brush stay set across pages.
+    virtual QPainter& Pittore() = 0;
+
+    // Width and height of a text in the canvas font, in pixels.
+    int LarghezzaTesto(const QString& testo) {
+        return QFontMetrics(Pittore().font(), Pittore().device()).horizontalAdvance(testo);
+    }
+    int AltezzaTesto(const QString&) { return QFontMetrics(Pittore().font(), Pittore().device()).height(); }
+
+protected:
+    // The canvas's font, pen and brush outlive the painter: they are kept when it ends and
+    // given back when it begins again, on the next page, job or measurement.
+    void ChiudiPittore(QPainter& pittore) {
+        if (!pittore.isActive())
+            return;
+        carattere_ = pittore.font();
+        penna_ = pittore.pen();
+        pennello_ = pittore.brush();
+        pittore.end();
+    }
+    bool ApriPittore(QPainter& pittore, QPaintDevice* dispositivo) {
+        if (!pittore.begin(dispositivo))
+            return false;
+        pittore.setFont(carattere_);
+        pittore.setPen(penna_);
+        pittore.setBrush(pennello_);
+        return true;
+    }
+
+private:
+    QFont carattere_;
+    QPen penna_;
+    QBrush pennello_;
+};
