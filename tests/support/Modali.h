@@ -58,6 +58,7 @@ inline void ChiudiProssimoMessaggio(QString* testo, QMessageBox::StandardButton 
 }
 
 #include <QFileDialog>
+#include <QLineEdit>
 
 // An answer that picks a file in the file dialog and confirms it; the dialog's title is
 // handed back through titolo.
@@ -70,7 +71,11 @@ inline std::function<void(QWidget*)> ScegliFile(const QString& percorso, QString
         }
         if (titolo)
             *titolo = dialogo->windowTitle();
-        dialogo->selectFile(percorso);
+        // Typed into the name box, as a user does: selectFile() leaves a focused box alone.
+        if (auto* nome = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            nome->setText(percorso);
+        else
+            dialogo->selectFile(percorso);
         static_cast<QDialog*>(dialogo)->accept(); // the file dialog's own checks run
     };
 }
