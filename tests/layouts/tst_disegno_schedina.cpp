@@ -2,6 +2,7 @@
 #include "layouts/SchemaSchedina.h"
 #include "printing/MmPrinter.h"
 #include "printing/PagineImmagine.h"
+#include "support/Colonna.h"
 
 #include <QtTest>
 
@@ -10,11 +11,7 @@ Q_DECLARE_METATYPE(TPosizione)
 namespace {
 
 TColonna C(std::initializer_list<int> valori) {
-    TColonna c{};
-    int i = 0;
-    for (int v : valori)
-        c[i++] = static_cast<quint8>(v);
-    return c;
+    return ColonnaDi(valori);
 }
 
 int Neri(const QImage& pagina, QRect area = {}) {

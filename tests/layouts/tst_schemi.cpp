@@ -3,15 +3,13 @@
 #include "layouts/GestoreSchemi.h"
 #include "printing/ImpTabulato.h"
 #include "support/CartellaProva.h"
+#include "support/DiscoPieno.h"
 #include "support/DispositivoGuasto.h"
 #include "support/RegistroAvvisi.h"
 
 #include <QBuffer>
 #include <QRandomGenerator>
 #include <QtTest>
-#include <csignal>
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
@@ -259,15 +257,11 @@ private slots:
         gestore.Carica(FileSchemi());
         for (int i = 0; i < 3; ++i)
             gestore.Schemi.push_back(std::make_unique<TSchemaSchedina>());
-        struct rlimit prima {};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &prima), 0);
-        struct rlimit stretto = prima;
-        stretto.rlim_cur = 2000;
-        auto segnale = std::signal(SIGXFSZ, SIG_IGN);
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &stretto), 0);
-        const bool salvato = gestore.Salva(FileSchemi());
-        setrlimit(RLIMIT_FSIZE, &prima);
-        std::signal(SIGXFSZ, segnale);
+        bool salvato = true;
+        {
+            TDiscoPieno pieno(2000);
+            salvato = gestore.Salva(FileSchemi());
+        }
         QVERIFY(!salvato);
         QCOMPARE(cartella.Leggi("Tikets.dat"), vecchio);
         QCOMPARE(avvisi.Messaggi, QStringList{"Impossibile salvare la configurazione"});

@@ -1,6 +1,8 @@
 #include "app/ErroreProgramma.h"
 #include "app/Lingua.h"
 #include "support/CartellaProva.h"
+#include "support/Colonna.h"
+#include "support/DiscoPieno.h"
 #include "support/DispositivoGuasto.h"
 #include "support/RegistroAvvisi.h"
 #include "systems/Colonne.h"
@@ -8,19 +10,13 @@
 
 #include <QBuffer>
 #include <QtTest>
-#include <sys/resource.h>
-#include <csignal>
 
 Q_DECLARE_METATYPE(TColonna)
 
 namespace {
 
 TColonna C(std::initializer_list<int> valori) {
-    TColonna c{};
-    int i = 0;
-    for (int v : valori)
-        c[i++] = static_cast<quint8>(v);
-    return c;
+    return ColonnaDi(valori);
 }
 
 QList<TColonna> Elementi(const TListaColonne& lista) {
@@ -243,21 +239,13 @@ private slots:
         TListaColonne lista;
         for (int i = 0; i < 2000; ++i)
             lista.Aggiungi(C({1, 2, 3, 4, 5, 6}));
-        // The disk fills up part way: files may grow no further than 4 KiB.
-        struct rlimit prima {};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &prima), 0);
-        struct rlimit stretto = prima;
-        stretto.rlim_cur = 4096;
-        auto segnale = std::signal(SIGXFSZ, SIG_IGN);
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &stretto), 0);
         bool sollevato = false;
         try {
+            TDiscoPieno pieno(4096); // the disk fills up part way
             lista.SalvaComeTesto(cartella.Percorso("uscita.txt"));
         } catch (const EErroreIO&) {
             sollevato = true;
         }
-        setrlimit(RLIMIT_FSIZE, &prima);
-        std::signal(SIGXFSZ, segnale);
         QVERIFY(sollevato);
         QCOMPARE(cartella.Leggi("uscita.txt"), vecchio);
         QCOMPARE(QDir(cartella.Percorso()).entryList(QDir::Files), QStringList{"uscita.txt"});

@@ -6,6 +6,7 @@
 #include "controls/SelGrid.h"
 #include "layouts/GestoreSchemi.h"
 #include "support/CartellaProva.h"
+#include "support/DiscoPieno.h"
 #include "support/Modali.h"
 #include "systems/Colonne.h"
 #include "ui/FormPrincipale.h"
@@ -17,30 +18,8 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QtTest>
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
-
-// While it lives, no file of the process may grow: every write to disk fails, as on a full disk.
-class TDiscoPieno {
-public:
-    TDiscoPieno() {
-        getrlimit(RLIMIT_FSIZE, &prima_);
-        segnale_ = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit zero = prima_;
-        zero.rlim_cur = 0;
-        setrlimit(RLIMIT_FSIZE, &zero);
-    }
-    ~TDiscoPieno() {
-        setrlimit(RLIMIT_FSIZE, &prima_);
-        std::signal(SIGXFSZ, segnale_);
-    }
-
-private:
-    struct rlimit prima_ {};
-    void (*segnale_)(int) = nullptr;
-};
 
 QByteArray Record(std::initializer_list<int> posizioni) {
     QByteArray r(10, '\0');
