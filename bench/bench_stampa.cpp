@@ -78,9 +78,10 @@ void BM_RettangoliDiretti(benchmark::State& stato) {
                 const TColonna& c = Colonne()[std::size_t(t * Blocchi + b - 1)];
                 for (int i = 0; i < 6; ++i) {
                     const TRettangoloMm r = schema.RettangoloNumero(b, c[i]);
-                    pittore.fillRect(QRect(QPoint(int(r.Sinistra * scala), int(r.Alto * scala)),
-                                           QPoint(int(r.Destra * scala) - 1, int(r.Basso * scala) - 1)),
-                                     Qt::black);
+                    pittore.fillRect(
+                        QRect(QPoint(int(r.Sinistra * scala), int(r.Alto * scala)),
+                              QPoint(int(r.Destra * scala) - 1, int(r.Basso * scala) - 1)),
+                        Qt::black);
                 }
             }
         }

@@ -112,7 +112,7 @@ int main(int argc, char* argv[]) {
         int numero;
     };
     const Pallina palline[] = {
-        {408, 62, 34, QColor(200, 30, 40), 7},  {455, 128, 28, QColor(30, 90, 200), 23},
+        {408, 62, 34, QColor(200, 30, 40), 7},    {455, 128, 28, QColor(30, 90, 200), 23},
         {392, 150, 30, QColor(235, 180, 20), 45}, {440, 210, 32, QColor(30, 150, 60), 61},
         {370, 232, 24, QColor(130, 40, 160), 88}, {472, 44, 20, QColor(230, 110, 20), 12},
     };
@@ -120,7 +120,8 @@ int main(int argc, char* argv[]) {
         DisegnaPallina(p, {pallina.x, pallina.y}, pallina.r, pallina.colore, pallina.numero);
 
     p.end();
-    if (!immagine.convertToFormat(QImage::Format_RGB888).save(QString::fromLocal8Bit(argv[1]), "BMP")) {
+    if (!immagine.convertToFormat(QImage::Format_RGB888)
+             .save(QString::fromLocal8Bit(argv[1]), "BMP")) {
         std::fprintf(stderr, "genera_intro: cannot write %s\n", argv[1]);
         return 1;
     }

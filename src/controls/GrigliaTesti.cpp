@@ -168,8 +168,10 @@ QRect TGrigliaTesti::CellRect(int c, int r) const {
     if (c < 0 || c >= ColCount() || r < 0 || r >= RowCount())
         return {};
     const QRect area = AreaCelle();
-    const int x = Bordi(larghezze_, colonneFisse_, primaColonna_, area.left(), spessoreLinee_)[static_cast<std::size_t>(c)];
-    const int y = Bordi(altezze_, righeFisse_, primaRiga_, area.top(), LineaRighe())[static_cast<std::size_t>(r)];
+    const int x = Bordi(larghezze_, colonneFisse_, primaColonna_, area.left(),
+                        spessoreLinee_)[static_cast<std::size_t>(c)];
+    const int y = Bordi(altezze_, righeFisse_, primaRiga_, area.top(),
+                        LineaRighe())[static_cast<std::size_t>(r)];
     if (x < 0 || y < 0)
         return {};
     return QRect(x, y, ColWidths(c), RowHeights(r));
@@ -186,7 +188,8 @@ bool TGrigliaTesti::MouseToCell(QPoint punto, int& c, int& r) const {
                 return static_cast<int>(i);
         return -1;
     };
-    c = trova(larghezze_, Bordi(larghezze_, colonneFisse_, primaColonna_, area.left(), spessoreLinee_),
+    c = trova(larghezze_,
+              Bordi(larghezze_, colonneFisse_, primaColonna_, area.left(), spessoreLinee_),
               punto.x(), spessoreLinee_);
     r = trova(altezze_, Bordi(altezze_, righeFisse_, primaRiga_, area.top(), LineaRighe()),
               punto.y(), LineaRighe());
@@ -196,8 +199,9 @@ bool TGrigliaTesti::MouseToCell(QPoint punto, int& c, int& r) const {
 void TGrigliaTesti::DisegnaCella(QPainter& pittore, int c, int r, const QRect& rettangolo) {
     const bool fissa = c < colonneFisse_ || r < righeFisse_;
     const bool corrente = !fissa && c == colonnaCorrente_ && r == rigaCorrente_;
-    pittore.fillRect(rettangolo, fissa ? palette().button().color()
-                                 : corrente ? palette().highlight().color() : colore_);
+    pittore.fillRect(rettangolo, fissa      ? palette().button().color()
+                                 : corrente ? palette().highlight().color()
+                                            : colore_);
     pittore.setPen(corrente ? palette().highlightedText().color() : palette().text().color());
     const QFontMetrics misure(font());
     pittore.drawText(rettangolo.left() + 2, rettangolo.top() + 2 + misure.ascent(), Cells(c, r));
@@ -210,14 +214,16 @@ void TGrigliaTesti::paintEvent(QPaintEvent* evento) {
     pittore.setClipRect(area);
     pittore.fillRect(area, colore_);
     pittore.setFont(font());
-    const std::vector<int> x = Bordi(larghezze_, colonneFisse_, primaColonna_, area.left(), spessoreLinee_);
+    const std::vector<int> x =
+        Bordi(larghezze_, colonneFisse_, primaColonna_, area.left(), spessoreLinee_);
     const std::vector<int> y = Bordi(altezze_, righeFisse_, primaRiga_, area.top(), LineaRighe());
     const QColor linee = palette().mid().color();
     for (int c = 0; c < ColCount(); ++c) {
         if (x[static_cast<std::size_t>(c)] < 0 || x[static_cast<std::size_t>(c)] > area.right())
             continue;
         for (int r = 0; r < RowCount(); ++r) {
-            if (y[static_cast<std::size_t>(r)] < 0 || y[static_cast<std::size_t>(r)] > area.bottom())
+            if (y[static_cast<std::size_t>(r)] < 0 ||
+                y[static_cast<std::size_t>(r)] > area.bottom())
                 continue;
             const QRect cella(x[static_cast<std::size_t>(c)], y[static_cast<std::size_t>(r)],
                               ColWidths(c), RowHeights(r));
@@ -280,7 +286,8 @@ void TGrigliaTesti::AggiornaBarre() {
         }
         return std::max(fisse, std::min(prima, static_cast<int>(misure.size()) - 1));
     };
-    barraVerticale_->setRange(righeFisse_, ultimaPrima(altezze_, righeFisse_, area.height(), LineaRighe()));
-    barraOrizzontale_->setRange(colonneFisse_,
-                                ultimaPrima(larghezze_, colonneFisse_, area.width(), spessoreLinee_));
+    barraVerticale_->setRange(righeFisse_,
+                              ultimaPrima(altezze_, righeFisse_, area.height(), LineaRighe()));
+    barraOrizzontale_->setRange(
+        colonneFisse_, ultimaPrima(larghezze_, colonneFisse_, area.width(), spessoreLinee_));
 }

@@ -24,8 +24,8 @@ void TLEditNum::keyPressEvent(QKeyEvent* evento) {
     // Character input passes a filter; keys that type no character (arrows, Delete, Home,
     // End) and shortcuts such as copy and paste work as in any edit box.
     const QString testo = evento->text();
-    const bool carattere = !testo.isEmpty() && !(evento->modifiers() & (Qt::ControlModifier |
-                                                                        Qt::MetaModifier));
+    const bool carattere =
+        !testo.isEmpty() && !(evento->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
     if (carattere) {
         const char16_t c = testo.at(0).unicode();
         if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter || c == u'\r') {
@@ -154,9 +154,10 @@ QSize TLCasSelector::DimensioneCalcolata() const {
     const int larghezza = MargineSinistro() +
                           numeriPerRiga_ * (larghezzaCella_ + distanzaOrizzontale_) -
                           distanzaOrizzontale_;
-    const int altezza = AltezzaIntestazione() +
-                        ((totaleNumeri_ - 1) / numeriPerRiga_) * (altezzaCella_ + distanzaVerticale_) +
-                        altezzaCella_;
+    const int altezza =
+        AltezzaIntestazione() +
+        ((totaleNumeri_ - 1) / numeriPerRiga_) * (altezzaCella_ + distanzaVerticale_) +
+        altezzaCella_;
     return {larghezza, altezza};
 }
 
@@ -190,9 +191,10 @@ void TLCasSelector::AggiornaCaselle() {
         QPalette colori = casella->palette();
         colori.setColor(QPalette::Text, fissa ? coloreFisse_ : coloreNormale_);
         casella->setPalette(colori);
-        casella->setGeometry(margine + ((k - 1) % numeriPerRiga_) * (larghezzaCella_ + distanzaOrizzontale_),
-                             intestazione + ((k - 1) / numeriPerRiga_) * (altezzaCella_ + distanzaVerticale_),
-                             larghezzaCella_, altezzaCella_);
+        casella->setGeometry(
+            margine + ((k - 1) % numeriPerRiga_) * (larghezzaCella_ + distanzaOrizzontale_),
+            intestazione + ((k - 1) / numeriPerRiga_) * (altezzaCella_ + distanzaVerticale_),
+            larghezzaCella_, altezzaCella_);
         if (nuova)
             casella->show();
     }
@@ -226,7 +228,8 @@ void TLCasSelector::DisegnaIntestazione(QPainter& pittore) {
     pittore.setFont(piccolo);
     pittore.setPen(Qt::black);
     const QFontMetrics misure(piccolo);
-    pittore.drawText((xr - misure.horizontalAdvance(testoFisse_)) / 2, misure.ascent(), testoFisse_);
+    pittore.drawText((xr - misure.horizontalAdvance(testoFisse_)) / 2, misure.ascent(),
+                     testoFisse_);
 }
 
 void TLCasSelector::ImpostaCombinazione(const TCombinazione& numeri) {

@@ -12,7 +12,8 @@ struct TMatriceSelezione {
     std::array<quint8, Colonne * Righe> Byte{};
 
     bool Marcata(int c, int r) const {
-        return c >= 0 && c < Colonne && r >= 0 && r < Righe && Byte[std::size_t(c * Righe + r)] != 0;
+        return c >= 0 && c < Colonne && r >= 0 && r < Righe &&
+               Byte[std::size_t(c * Righe + r)] != 0;
     }
     void Marca(int c, int r, bool marcata) {
         if (c >= 0 && c < Colonne && r >= 0 && r < Righe)

@@ -86,12 +86,14 @@ void TSchemaSchedina::DisegnaBlocco(TmmPrinter& stampante, int b, const TColonna
     const std::vector<TPosizione> celle = CelleNumeri();
     for (int k = 1; k <= QuantitaNumeri; ++k)
         if (tutti || ContieneNumero(colonna, k))
-            DisegnaQuadratino(stampante, Rettangolo(*this, blocco, celle[static_cast<std::size_t>(k - 1)]));
+            DisegnaQuadratino(stampante,
+                              Rettangolo(*this, blocco, celle[static_cast<std::size_t>(k - 1)]));
 }
 
 void TSchemaSchedina::DisegnaSegni(TmmPrinter& stampante, int s, bool tutti) const {
     for (int j = 1; j <= NumeroSegni; ++j)
-        if ((j == s || tutti) && !RimuoviSpazi(Segni[static_cast<std::size_t>(j - 1)].Nome).isEmpty())
+        if ((j == s || tutti) &&
+            !RimuoviSpazi(Segni[static_cast<std::size_t>(j - 1)].Nome).isEmpty())
             DisegnaQuadratino(stampante, RettangoloSegno(j));
 }
 

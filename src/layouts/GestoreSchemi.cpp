@@ -45,8 +45,8 @@ bool TGestoreSchemiSchedine::Salva(const QString& nomeFile) const {
     bool scritto = false;
     try {
         QSaveFile file(nomeFile);
-        scritto = file.open(QIODevice::WriteOnly) &&
-                  ImpostazioniTabulato().ScriviSuFile(file) && ScriviValore(file, Corrente);
+        scritto = file.open(QIODevice::WriteOnly) && ImpostazioniTabulato().ScriviSuFile(file) &&
+                  ScriviValore(file, Corrente);
         for (const auto& schema : Schemi)
             scritto = scritto && schema->ScriviSuFile(file);
         scritto = scritto && CompletaSalvataggio(file);

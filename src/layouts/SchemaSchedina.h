@@ -66,7 +66,9 @@ public:
 
     // The counts that divide, never below 1: a stored 0 or less is kept as it is, so that an
     // unchanged store saves byte for byte, and read as 1 wherever it divides.
-    int NumeriPerRiga() const { return Blocco.NumeriPerRigaBlocco > 0 ? Blocco.NumeriPerRigaBlocco : 1; }
+    int NumeriPerRiga() const {
+        return Blocco.NumeriPerRigaBlocco > 0 ? Blocco.NumeriPerRigaBlocco : 1;
+    }
     int BlocchiInRiga() const { return BlocchiPerRiga > 0 ? BlocchiPerRiga : 1; }
     int BlocchiInSchedina() const { return BlocchiPerSchedina > 0 ? BlocchiPerSchedina : 1; }
 

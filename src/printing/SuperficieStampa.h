@@ -41,7 +41,9 @@ public:
     int LarghezzaTesto(const QString& testo) {
         return QFontMetrics(Pittore().font(), Pittore().device()).horizontalAdvance(testo);
     }
-    int AltezzaTesto(const QString&) { return QFontMetrics(Pittore().font(), Pittore().device()).height(); }
+    int AltezzaTesto(const QString&) {
+        return QFontMetrics(Pittore().font(), Pittore().device()).height();
+    }
 
 protected:
     // The canvas's font, pen and brush outlive the painter: they are kept when it ends and

@@ -62,11 +62,34 @@ inline void Rete(quint8* posti, const std::array<std::pair<int, int>, C>& confro
 
 constexpr std::array<std::pair<int, int>, 9> Rete5{
     {{0, 1}, {3, 4}, {2, 4}, {2, 3}, {0, 3}, {0, 2}, {1, 4}, {1, 3}, {1, 2}}};
-constexpr std::array<std::pair<int, int>, 12> Rete6{{{1, 2}, {4, 5}, {0, 2}, {3, 5}, {0, 1}, {3, 4},
-                                                     {2, 5}, {0, 3}, {1, 4}, {2, 4}, {1, 3}, {2, 3}}};
-constexpr std::array<std::pair<int, int>, 16> Rete7{{{1, 2}, {3, 4}, {5, 6}, {0, 2}, {3, 5}, {4, 6},
-                                                     {0, 1}, {4, 5}, {2, 6}, {0, 4}, {1, 5}, {0, 3},
-                                                     {2, 5}, {1, 3}, {2, 4}, {2, 3}}};
+constexpr std::array<std::pair<int, int>, 12> Rete6{{{1, 2},
+                                                     {4, 5},
+                                                     {0, 2},
+                                                     {3, 5},
+                                                     {0, 1},
+                                                     {3, 4},
+                                                     {2, 5},
+                                                     {0, 3},
+                                                     {1, 4},
+                                                     {2, 4},
+                                                     {1, 3},
+                                                     {2, 3}}};
+constexpr std::array<std::pair<int, int>, 16> Rete7{{{1, 2},
+                                                     {3, 4},
+                                                     {5, 6},
+                                                     {0, 2},
+                                                     {3, 5},
+                                                     {4, 6},
+                                                     {0, 1},
+                                                     {4, 5},
+                                                     {2, 6},
+                                                     {0, 4},
+                                                     {1, 5},
+                                                     {0, 3},
+                                                     {2, 5},
+                                                     {1, 3},
+                                                     {2, 4},
+                                                     {2, 3}}};
 
 // Puts the first n values in ascending order. Any correct sort leaves the same bytes; the
 // usual sizes go through branch-free networks, since systems run to millions of rows.
@@ -128,7 +151,8 @@ void TListaColonne::Riserva(std::size_t n) {
         blocchi_.push_back(std::make_unique_for_overwrite<TNodoColonna[]>(n));
     } catch (const std::bad_alloc&) {
         Svuota();
-        throw EMemoriaEsaurita(QStringLiteral("Memoria Esaurita. Impossibile Completare Lo Sviluppo"));
+        throw EMemoriaEsaurita(
+            QStringLiteral("Memoria Esaurita. Impossibile Completare Lo Sviluppo"));
     }
     liberi_ = blocchi_.back().get();
     liberiNellUltimo_ = n;
@@ -191,7 +215,7 @@ void TListaColonne::Carica(QIODevice& file, const quint8* numeroAlPosto) {
 
         // Whole records from large reads; what is left at the end is a short last record.
         constexpr qint64 Capienza = 6553 * 10;
-        std::unique_ptr<char[]> buffer(new char[Capienza]);
+        const auto buffer = std::make_unique_for_overwrite<char[]>(Capienza);
         qint64 riempiti = 0;
         for (;;) {
             const qint64 letti = file.read(buffer.get() + riempiti, Capienza - riempiti);

@@ -27,9 +27,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QShowEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QStyle>
 
 int SistemaSelezionato = 0;
@@ -56,7 +56,8 @@ QFrame* Pannello(QWidget* genitore, const char* nome, QRect posto) {
     return pannello;
 }
 
-QPushButton* Pulsante(QWidget* genitore, const char* nome, QRect posto, QStyle::StandardPixmap icona) {
+QPushButton* Pulsante(QWidget* genitore, const char* nome, QRect posto,
+                      QStyle::StandardPixmap icona) {
     auto* pulsante = Crea<QPushButton>(genitore, nome, posto);
     pulsante->setIcon(pulsante->style()->standardIcon(icona));
     pulsante->setAutoDefault(false);
@@ -119,7 +120,8 @@ TFormPrincipale::TFormPrincipale(QWidget* parent) : QDialog(parent) {
     GroupGioco->setFont(Carattere(QStringLiteral("MS Sans Serif"), 13));
     LabelGioco = Crea<QLabel>(GroupGioco, "LabelGioco", {11, 26, 134, 21});
     LabelGioco->setFont(Carattere(QStringLiteral("MS Sans Serif"), 13, true));
-    BtnSeleziona = Pulsante(GroupGioco, "BtnSeleziona", {184, 20, 89, 28}, QStyle::SP_FileDialogListView);
+    BtnSeleziona =
+        Pulsante(GroupGioco, "BtnSeleziona", {184, 20, 89, 28}, QStyle::SP_FileDialogListView);
     BtnSeleziona->setFont(font());
     LabelVis = Crea<QLabel>(Panel1, "LabelVis", {7, 77, 102, 19});
     LabelVis->setFont(Carattere(QStringLiteral("MS Sans Serif"), 13));
@@ -153,11 +155,13 @@ TFormPrincipale::TFormPrincipale(QWidget* parent) : QDialog(parent) {
     auto* Bevel1 = Crea<QFrame>(Panel3, "Bevel1", {152, 8, 4, 137});
     Bevel1->setFrameStyle(QFrame::VLine | QFrame::Sunken);
     BtnStampaRid = Pulsante(Panel3, "BtnStampaRid", {11, 11, 123, 29}, QStyle::SP_DialogSaveButton);
-    BtnVisualizza = Pulsante(Panel3, "BtnVisualizza", {11, 61, 123, 29}, QStyle::SP_FileDialogContentsView);
+    BtnVisualizza =
+        Pulsante(Panel3, "BtnVisualizza", {11, 61, 123, 29}, QStyle::SP_FileDialogContentsView);
     BtnSalvaCol = Pulsante(Panel3, "BtnSalvaCol", {11, 111, 123, 29}, QStyle::SP_FileIcon);
     BtnCarica = Pulsante(Panel3, "BtnCarica", {171, 11, 123, 29}, QStyle::SP_DialogOpenButton);
     BtnSalva = Pulsante(Panel3, "BtnSalva", {171, 61, 123, 29}, QStyle::SP_DialogSaveButton);
-    BtnstampaElenco = Pulsante(Panel3, "BtnstampaElenco", {171, 111, 123, 29}, QStyle::SP_FileDialogDetailedView);
+    BtnstampaElenco =
+        Pulsante(Panel3, "BtnstampaElenco", {171, 111, 123, 29}, QStyle::SP_FileDialogDetailedView);
 
     Panel2 = Pannello(this, "Panel2", {325, 157, 306, 238});
     LabelSug = Crea<QLabel>(Panel2, "LabelSug", {3, 4, 299, 21});
@@ -166,7 +170,8 @@ TFormPrincipale::TFormPrincipale(QWidget* parent) : QDialog(parent) {
     Caselle = new TLCasSelector(Panel2);
     Caselle->setObjectName(QStringLiteral("Caselle"));
     Caselle->move(9, 20);
-    Caselle->SetFontNormale(Carattere(QStringLiteral("MS Sans Serif"), 13), palette().windowText().color());
+    Caselle->SetFontNormale(Carattere(QStringLiteral("MS Sans Serif"), 13),
+                            palette().windowText().color());
     Caselle->SetFontFisse(Carattere(QStringLiteral("MS Sans Serif"), 13), Qt::red);
     Caselle->SetTestoFisse(QStringLiteral("Fisse"));
     Caselle->SetReadOnly(false);
@@ -176,7 +181,8 @@ TFormPrincipale::TFormPrincipale(QWidget* parent) : QDialog(parent) {
     BtnChiudi = Pulsante(Panel4, "BtnChiudi", {36, 7, 80, 29}, QStyle::SP_DialogCloseButton);
     BtnHelp = Pulsante(Panel4, "BtnHelp", {188, 7, 80, 29}, QStyle::SP_DialogHelpButton);
 
-    connect(ComboPick, &QComboBox::activated, this, [this] { EseguiComando(this, [this] { ComboPickChange(); }); });
+    connect(ComboPick, &QComboBox::activated, this,
+            [this] { EseguiComando(this, [this] { ComboPickChange(); }); });
     connect(SelGrid, &TGrigliaTesti::OnMouseDown, this, &TFormPrincipale::SelGridMouseDown);
     connect(ScrollBar, &QScrollBar::valueChanged, this, &TFormPrincipale::ScrollBarChange);
     auto comando = [this](QPushButton* pulsante, void (TFormPrincipale::*gestore)()) {
@@ -251,9 +257,9 @@ QString TFormPrincipale::PercorsoSistemaSelezionato() const {
 }
 
 void TFormPrincipale::AggiornaTitolo() {
-    const qsizetype taglio = std::max({nomeFileGioco_.lastIndexOf(u'\\'),
-                                       nomeFileGioco_.lastIndexOf(u'/'),
-                                       nomeFileGioco_.lastIndexOf(u':')});
+    const qsizetype taglio =
+        std::max({nomeFileGioco_.lastIndexOf(u'\\'), nomeFileGioco_.lastIndexOf(u'/'),
+                  nomeFileGioco_.lastIndexOf(u':')});
     setWindowTitle(QStringLiteral("Tornamatica ") + TestoVersione() + QStringLiteral(" - ") +
                    nomeFileGioco_.mid(taglio + 1));
 }
@@ -281,7 +287,8 @@ void TFormPrincipale::AggiornaSelGrid() {
                     SelGrid->SetCells(c, r, QStringLiteral("NV"));
             } else {
                 SelGrid->SetCells(0, r, Allineato(s.Numeri, 2));
-                SelGrid->SetCells(1, r, s.Garanzia + Spazi(7 - static_cast<int>(s.Garanzia.size())));
+                SelGrid->SetCells(1, r,
+                                  s.Garanzia + Spazi(7 - static_cast<int>(s.Garanzia.size())));
                 SelGrid->SetCells(2, r, Allineato(s.NumCombinazioni, 5));
             }
         } else {
@@ -327,7 +334,8 @@ void TFormPrincipale::ImpostaCaselleAdattamento() {
     Caselle->move(Caselle->x(), grandi ? 25 : 40);
 }
 
-void TFormPrincipale::SelGridMouseDown(Qt::MouseButton pulsante, Qt::KeyboardModifiers, int x, int y) {
+void TFormPrincipale::SelGridMouseDown(Qt::MouseButton pulsante, Qt::KeyboardModifiers, int x,
+                                       int y) {
     if (pulsante != Qt::LeftButton)
         return;
     int c = -1, r = -1;
@@ -381,9 +389,10 @@ void TFormPrincipale::BtnStampaRidClick() {
 bool TFormPrincipale::ConfermaSovrascrittura(const QString& nome) {
     if (!QFileInfo::exists(nome))
         return true;
-    return QMessageBox::question(this, TitoloApplicazione(),
-                                 Traduci(QStringLiteral("Il file esiste già. Vuoi sovrascriverlo ?")),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    return QMessageBox::question(
+               this, TitoloApplicazione(),
+               Traduci(QStringLiteral("Il file esiste già. Vuoi sovrascriverlo ?")),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 void TFormPrincipale::BtnSalvaColClick() {
@@ -392,9 +401,9 @@ void TFormPrincipale::BtnSalvaColClick() {
     TListaColonne lista;
     lista.Inizializza();
     SviluppaSistema(PercorsoSistemaSelezionato(), lista, numeriGiocatore_);
-    const QString nome = ChiediFile(this, true, Traduci(QStringLiteral("Salva come Txt")),
-                                    QStringLiteral("Txt file (*.Txt)"), QStringLiteral("Txt"),
-                                    CartellaProgramma());
+    const QString nome =
+        ChiediFile(this, true, Traduci(QStringLiteral("Salva come Txt")),
+                   QStringLiteral("Txt file (*.Txt)"), QStringLiteral("Txt"), CartellaProgramma());
     if (nome.isEmpty() || !ConfermaSovrascrittura(nome))
         return;
     try {
@@ -407,9 +416,9 @@ void TFormPrincipale::BtnSalvaColClick() {
 void TFormPrincipale::BtnSalvaClick() {
     if (fileList_.isEmpty() || !Caselle->AcquisisceCombinazione(numeriGiocatore_))
         return;
-    const QString nome = ChiediFile(this, true, Traduci(QStringLiteral("Salva Sistema")),
-                                    QStringLiteral("Tnm file (*.Tnm)"), QStringLiteral("Tnm"),
-                                    CartellaSistemi());
+    const QString nome =
+        ChiediFile(this, true, Traduci(QStringLiteral("Salva Sistema")),
+                   QStringLiteral("Tnm file (*.Tnm)"), QStringLiteral("Tnm"), CartellaSistemi());
     if (nome.isEmpty())
         return;
     if (QFileInfo::exists(nome)) {
@@ -427,9 +436,9 @@ void TFormPrincipale::BtnSalvaClick() {
 }
 
 void TFormPrincipale::BtnCaricaClick() {
-    const QString nome = ChiediFile(this, false, Traduci(QStringLiteral("Carica Sistema")),
-                                    QStringLiteral("Tnm file (*.Tnm)"), QStringLiteral("Tnm"),
-                                    CartellaSistemi());
+    const QString nome =
+        ChiediFile(this, false, Traduci(QStringLiteral("Carica Sistema")),
+                   QStringLiteral("Tnm file (*.Tnm)"), QStringLiteral("Tnm"), CartellaSistemi());
     if (nome.isEmpty())
         return;
     CaricaRidotto(nome);
@@ -484,7 +493,8 @@ void TFormPrincipale::CaricaRidotto(const QString& nome) {
         AggiornaSelezione();
         AggiornaCaratteristiche();
     } catch (const EErroreIO& errore) {
-        const QString testo = Traduci(QStringLiteral("Errore durante il caricamento del file")) + u'.';
+        const QString testo =
+            Traduci(QStringLiteral("Errore durante il caricamento del file")) + u'.';
         if (errore.Messaggio() == testo)
             throw;
         throw EErroreIO(testo); // a failure of the disk itself

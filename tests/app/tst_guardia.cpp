@@ -12,7 +12,8 @@ private slots:
         QTest::addColumn<int>("tipo");
         QTest::addColumn<QString>("testo");
         QTest::newRow("errore di I/O") << 0 << "Disco pieno";
-        QTest::newRow("memoria esaurita") << 1 << "Memoria Esaurita. Impossibile Completare Lo Sviluppo";
+        QTest::newRow("memoria esaurita")
+            << 1 << "Memoria Esaurita. Impossibile Completare Lo Sviluppo";
         QTest::newRow("altra eccezione") << 2 << "qualcosa";
     }
     void erroreMostratoEProgrammaProsegue() {

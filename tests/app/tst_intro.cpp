@@ -1,5 +1,5 @@
-#include "app/FormIntro.h"
 #include "app/Avvio.h"
+#include "app/FormIntro.h"
 #include "support/CartellaProva.h"
 #include "support/Modali.h"
 #include "ui/FormPrincipale.h"

@@ -26,14 +26,30 @@ private slots:
         QTest::addColumn<QString>("funzione");
         QTest::addColumn<QString>("ingresso");
         QTest::addColumn<QString>("uscita");
-        QTest::newRow("taglia ai due capi") << "taglia" << "  12 " << "12";
-        QTest::newRow("taglia solo blanks") << "taglia" << "    " << "";
-        QTest::newRow("taglia vuoto") << "taglia" << "" << "";
-        QTest::newRow("taglia lascia il tab") << "taglia" << "\t7 " << "\t7";
-        QTest::newRow("taglia lascia gli interni") << "taglia" << " a b " << "a b";
-        QTest::newRow("rimuovi") << "rimuovi" << " 1 2 3 " << "123";
-        QTest::newRow("rimuovi lascia il tab") << "rimuovi" << "1\t 2" << "1\t2";
-        QTest::newRow("rimuovi solo blanks") << "rimuovi" << "   " << "";
+        QTest::newRow("taglia ai due capi") << "taglia"
+                                            << "  12 "
+                                            << "12";
+        QTest::newRow("taglia solo blanks") << "taglia"
+                                            << "    "
+                                            << "";
+        QTest::newRow("taglia vuoto") << "taglia"
+                                      << ""
+                                      << "";
+        QTest::newRow("taglia lascia il tab") << "taglia"
+                                              << "\t7 "
+                                              << "\t7";
+        QTest::newRow("taglia lascia gli interni") << "taglia"
+                                                   << " a b "
+                                                   << "a b";
+        QTest::newRow("rimuovi") << "rimuovi"
+                                 << " 1 2 3 "
+                                 << "123";
+        QTest::newRow("rimuovi lascia il tab") << "rimuovi"
+                                               << "1\t 2"
+                                               << "1\t2";
+        QTest::newRow("rimuovi solo blanks") << "rimuovi"
+                                             << "   "
+                                             << "";
     }
     void spazi() {
         QFETCH(QString, funzione);
@@ -51,7 +67,8 @@ private slots:
         QTest::addColumn<QByteArray>("byte");
         QTest::addColumn<QString>("testo");
         QTest::newRow("ascii") << QByteArray("Esci") << "Esci";
-        QTest::newRow("accenti") << QByteArray("gi\xe0 pi\xf9 \xe8") << QString::fromUtf8("già più è");
+        QTest::newRow("accenti") << QByteArray("gi\xe0 pi\xf9 \xe8")
+                                 << QString::fromUtf8("già più è");
         QTest::newRow("ordinale") << QByteArray("N\xba") << QString::fromUtf8("Nº");
         QTest::newRow("euro") << QByteArray("\x80") << QString::fromUtf8("€");
         QTest::newRow("virgolette") << QByteArray("\x93x\x94") << QString::fromUtf8("“x”");

@@ -75,7 +75,8 @@ private slots:
         QTest::addColumn<QSize>("dimensione");
         QTest::newRow("90 numeri") << 90 << 10 << 26 << 19 << 2 << 3 << QSize(287, 187);
         QTest::newRow("12 numeri") << 12 << 8 << 31 << 20 << 5 << 4 << QSize(276, 45);
-        QTest::newRow("nessuna casella: una riga") << 0 << 8 << 31 << 20 << 5 << 4 << QSize(276, 20);
+        QTest::newRow("nessuna casella: una riga")
+            << 0 << 8 << 31 << 20 << 5 << 4 << QSize(276, 20);
         QTest::newRow("una riga piena") << 8 << 8 << 31 << 20 << 5 << 4 << QSize(276, 20);
         QTest::newRow("nove: due righe") << 9 << 8 << 31 << 20 << 5 << 4 << QSize(276, 45);
     }
@@ -97,8 +98,9 @@ private slots:
             TLEditNum* c = b.selettore->findChild<TLEditNum*>(QStringLiteral("Casella%1").arg(k));
             QVERIFY(c);
             QCOMPARE(c->Posizione, k);
-            QCOMPARE(c->geometry(), QRect(((k - 1) % perRiga) * (larghezza + dor),
-                                          ((k - 1) / perRiga) * (altezza + dv), larghezza, altezza));
+            QCOMPARE(c->geometry(),
+                     QRect(((k - 1) % perRiga) * (larghezza + dor),
+                           ((k - 1) / perRiga) * (altezza + dv), larghezza, altezza));
         }
         QVERIFY(!b.Casella(totale + 1));
     }
@@ -118,14 +120,22 @@ private slots:
     void filtroDeiTasti_data() {
         QTest::addColumn<QString>("tasti");
         QTest::addColumn<QString>("testo");
-        QTest::newRow("due cifre") << "12" << "12";
-        QTest::newRow("la terza cifra si perde") << "123" << "12";
-        QTest::newRow("lettere scartate") << "a1bZ" << "1";
-        QTest::newRow("segno") << "-5" << "-5";
-        QTest::newRow("punto") << "5." << "5.";
-        QTest::newRow("punteggiatura senza limite") << "%'-.%'" << "%'-.%'";
-        QTest::newRow("cifra dopo la punteggiatura") << "..7" << "..";
-        QTest::newRow("blank scartato") << " 7" << "7";
+        QTest::newRow("due cifre") << "12"
+                                   << "12";
+        QTest::newRow("la terza cifra si perde") << "123"
+                                                 << "12";
+        QTest::newRow("lettere scartate") << "a1bZ"
+                                          << "1";
+        QTest::newRow("segno") << "-5"
+                               << "-5";
+        QTest::newRow("punto") << "5."
+                               << "5.";
+        QTest::newRow("punteggiatura senza limite") << "%'-.%'"
+                                                    << "%'-.%'";
+        QTest::newRow("cifra dopo la punteggiatura") << "..7"
+                                                     << "..";
+        QTest::newRow("blank scartato") << " 7"
+                                        << "7";
     }
     void filtroDeiTasti() {
         QFETCH(QString, tasti);
@@ -191,17 +201,22 @@ private slots:
         QTest::newRow("vuota") << QStringList{"1", "2", "", "4"}
                                << "Non sono stati inseriti tutti i numeri." << 3;
         QTest::newRow("negativo") << QStringList{"1", "-5", "3", "4"}
-                                  << QString::fromUtf8("Uno o più numeri inseriti non sono validi.") << 2;
+                                  << QString::fromUtf8("Uno o più numeri inseriti non sono validi.")
+                                  << 2;
         QTest::newRow("91") << QStringList{"91", "2", "3", "4"}
                             << QString::fromUtf8("Uno o più numeri inseriti non sono validi.") << 1;
         QTest::newRow("zero") << QStringList{"1", "2", "3", "0"}
-                              << QString::fromUtf8("Uno o più numeri inseriti non sono validi.") << 4;
+                              << QString::fromUtf8("Uno o più numeri inseriti non sono validi.")
+                              << 4;
         QTest::newRow("punto") << QStringList{"5.", "2", "3", "4"}
                                << "Non sono stati inseriti tutti i numeri." << 1;
         QTest::newRow("ripetuto") << QStringList{"8", "33", "9", "33"}
-                                  << QString::fromUtf8("Uno dei numeri è stato inserito più di una volta.") << 4;
-        QTest::newRow("prima il non numero") << QStringList{"33", "33", "x", "95"}
-                                             << QString::fromUtf8("Uno dei numeri è stato inserito più di una volta.") << 2;
+                                  << QString::fromUtf8(
+                                         "Uno dei numeri è stato inserito più di una volta.")
+                                  << 4;
+        QTest::newRow("prima il non numero")
+            << QStringList{"33", "33", "x", "95"}
+            << QString::fromUtf8("Uno dei numeri è stato inserito più di una volta.") << 2;
     }
     void validazione() {
         QFETCH(QStringList, caselle);
@@ -295,8 +310,8 @@ private slots:
         QCOMPARE(b.Casella(3)->palette().color(QPalette::Text), b.selettore->ColoreNormale());
         const QImage immagine = b.selettore->grab().toImage();
         const int xr = 2 * 3 + 2 * 29 - 3 - 1;
-        QCOMPARE(immagine.pixelColor(0, y - 1), QColor(Qt::red)); // left tick, beside box 1
-        QCOMPARE(immagine.pixelColor(xr, y - 1), QColor(Qt::red)); // right tick, in the gap
+        QCOMPARE(immagine.pixelColor(0, y - 1), QColor(Qt::red));      // left tick, beside box 1
+        QCOMPARE(immagine.pixelColor(xr, y - 1), QColor(Qt::red));     // right tick, in the gap
         QCOMPARE(immagine.pixelColor(xr / 2, y - 3), QColor(Qt::red)); // the bar
         // The caption over the fixed numbers: black pixels in the band above the bar.
         bool nero = false;

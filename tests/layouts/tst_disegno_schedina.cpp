@@ -151,7 +151,8 @@ private slots:
         const QImage& pagina = p.Pagina();
         QCOMPARE(Neri(pagina), attesi);
         for (int k = 1; k <= 49; ++k)
-            QVERIFY(qGray(pagina.pixel(Dispositivo(p.stampante, s.RettangoloNumero(3, k)).center())) < 128);
+            QVERIFY(qGray(pagina.pixel(
+                        Dispositivo(p.stampante, s.RettangoloNumero(3, k)).center())) < 128);
     }
     void numeriOltreNIgnorati() {
         TSchemaSchedina s;

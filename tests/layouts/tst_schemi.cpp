@@ -273,21 +273,21 @@ private slots:
         QDir().mkpath(cartella.Percorso("chiusa"));
         const QByteArray vecchio = FileCasuale(6, 1);
         cartella.Scrivi("chiusa/Tikets.dat", vecchio);
-        QFile::setPermissions(cartella.Percorso("chiusa"),
-                              QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser);
+        QFile::setPermissions(cartella.Percorso("chiusa"), QFile::ReadOwner | QFile::ExeOwner |
+                                                               QFile::ReadUser | QFile::ExeUser);
         const bool scrivibile = QFile(cartella.Percorso("chiusa/prova")).open(QIODevice::WriteOnly);
         QFile::remove(cartella.Percorso("chiusa/prova"));
         if (scrivibile) // the superuser writes anyway: a folder that is a plain file stops him
             cartella.Scrivi("file", "x");
-        const QString destinazione =
-            scrivibile ? cartella.Percorso("file/Tikets.dat") : cartella.Percorso("chiusa/Tikets.dat");
+        const QString destinazione = scrivibile ? cartella.Percorso("file/Tikets.dat")
+                                                : cartella.Percorso("chiusa/Tikets.dat");
         TGestoreSchemiSchedine gestore;
         gestore.Schemi.push_back(std::make_unique<TSchemaSchedina>());
         QVERIFY(!gestore.Salva(destinazione));
         QCOMPARE(avvisi.Messaggi, QStringList{"Impossibile salvare la configurazione"});
         QCOMPARE(cartella.Leggi("chiusa/Tikets.dat"), vecchio);
-        QFile::setPermissions(cartella.Percorso("chiusa"), QFile::ReadOwner | QFile::WriteOwner |
-                                                               QFile::ExeOwner);
+        QFile::setPermissions(cartella.Percorso("chiusa"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     void dispositivoGuasto() {
         TDispositivoGuasto corto(500);

@@ -16,7 +16,8 @@ QByteArray Scritto(const TImpTabulato& impostazioni) {
     return file.data();
 }
 
-QByteArray RecordCarattere(const QByteArray& nome, qint32 punti, quint32 stile, int lunghezza = -1) {
+QByteArray RecordCarattere(const QByteArray& nome, qint32 punti, quint32 stile,
+                           int lunghezza = -1) {
     QByteArray r(1, static_cast<char>(lunghezza < 0 ? nome.size() : lunghezza));
     r += nome.leftJustified(30, '\0', true);
     r += QByteArray(reinterpret_cast<const char*>(&punti), 4);
@@ -35,9 +36,12 @@ private slots:
         QCOMPARE(impostazioni.SpaziaturaVerticale, 2);
         QCOMPARE(impostazioni.Carattere.family(), QStringLiteral("Ms Sans Serif"));
         QCOMPARE(impostazioni.Carattere.pointSize(), 10);
-        const QByteArray atteso = QByteArray::fromHex("04000000" "02000000" "0d") +
+        const QByteArray atteso = QByteArray::fromHex("04000000"
+                                                      "02000000"
+                                                      "0d") +
                                   "Ms Sans Serif" + QByteArray(17, '\0') +
-                                  QByteArray::fromHex("0a000000" "00000000");
+                                  QByteArray::fromHex("0a000000"
+                                                      "00000000");
         QCOMPARE(Scritto(impostazioni), atteso);
         QCOMPARE(atteso.size(), TImpTabulato::ByteSuFile);
     }
@@ -122,8 +126,12 @@ private slots:
     }
     // A record nobody changed is written back as it was read, whatever its unused bytes hold.
     void andataERitornoByteUguali() {
-        QByteArray dati = QByteArray::fromHex("07000000" "f6ffffff" "05") + "Arial" +
-                          QByteArray(25, '\x5a') + QByteArray::fromHex("00000000" "f3000000");
+        QByteArray dati = QByteArray::fromHex("07000000"
+                                              "f6ffffff"
+                                              "05") +
+                          "Arial" + QByteArray(25, '\x5a') +
+                          QByteArray::fromHex("00000000"
+                                              "f3000000");
         QBuffer lettura(&dati);
         lettura.open(QIODevice::ReadOnly);
         TImpTabulato impostazioni;

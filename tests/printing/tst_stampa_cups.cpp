@@ -48,7 +48,8 @@ private slots:
         QElapsedTimer attesa;
         attesa.start();
         while (pdf.isEmpty() && attesa.elapsed() < 60000) {
-            for (const QFileInfo& f : QDir(uscita).entryInfoList({"*.pdf"}, QDir::Files, QDir::Time))
+            for (const QFileInfo& f :
+                 QDir(uscita).entryInfoList({"*.pdf"}, QDir::Files, QDir::Time))
                 if (f.lastModified() >= prima && f.size() > 0) {
                     pdf = f.absoluteFilePath();
                     break;
@@ -63,9 +64,9 @@ private slots:
         const QString png = QDir::temp().filePath("tornamatica-cups");
         const int lato = mm.MmInPixelX(45) + std::max(scarto.x(), scarto.y());
         QProcess pdftoppm;
-        pdftoppm.start("pdftoppm", {"-r", QString::number(risoluzione), "-x", "0", "-y", "0",
-                                    "-W", QString::number(lato), "-H", QString::number(lato),
-                                    "-png", "-singlefile", pdf, png});
+        pdftoppm.start("pdftoppm", {"-r", QString::number(risoluzione), "-x", "0", "-y", "0", "-W",
+                                    QString::number(lato), "-H", QString::number(lato), "-png",
+                                    "-singlefile", pdf, png});
         QVERIFY(pdftoppm.waitForFinished(60000));
         QCOMPARE(pdftoppm.exitCode(), 0);
         const QImage immagine(png + ".png");
@@ -74,7 +75,8 @@ private slots:
         for (int numero = 1; numero <= 49; ++numero) {
             const TRettangoloMm r = schema.RettangoloNumero(1, numero);
             const QRect atteso(QPoint(mm.MmInPixelX(r.Sinistra), mm.MmInPixelY(r.Alto)) + scarto,
-                               QPoint(mm.MmInPixelX(r.Destra) - 1, mm.MmInPixelY(r.Basso) - 1) + scarto);
+                               QPoint(mm.MmInPixelX(r.Destra) - 1, mm.MmInPixelY(r.Basso) - 1) +
+                                   scarto);
             const bool marcato = numero == 1 || numero == 7 || numero == 49;
             // Inside the box, away from its edges by 2 pixels for the rasteriser's rounding.
             const QRect dentro = atteso.adjusted(2, 2, -2, -2);
@@ -84,7 +86,8 @@ private slots:
                     neri += qGray(immagine.pixel(x, y)) < 128;
             QCOMPARE(neri, marcato ? dentro.width() * dentro.height() : 0);
             if (marcato) // and white just outside it
-                for (const QPoint punto : {atteso.topLeft() - QPoint(3, 3), atteso.bottomRight() + QPoint(3, 3)})
+                for (const QPoint punto :
+                     {atteso.topLeft() - QPoint(3, 3), atteso.bottomRight() + QPoint(3, 3)})
                     QVERIFY(qGray(immagine.pixel(punto)) > 200);
         }
         QFile::remove(pdf);

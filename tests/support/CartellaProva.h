@@ -37,7 +37,9 @@ public:
     }
 
     // Reloads language.txt after the test has written it.
-    void RicaricaLingua() const { InizializzaAmbiente(dir_.path() + QStringLiteral("/tornamatica")); }
+    void RicaricaLingua() const {
+        InizializzaAmbiente(dir_.path() + QStringLiteral("/tornamatica"));
+    }
 
 private:
     QTemporaryDir dir_;

@@ -8,8 +8,7 @@ class TDispositivoGuasto : public QBuffer {
 public:
     explicit TDispositivoGuasto(qint64 byteBuoni, QObject* parent = nullptr)
         : QBuffer(parent), byteBuoni_(byteBuoni) {}
-    TDispositivoGuasto(const QByteArray& contenuto, qint64 byteBuoni)
-        : byteBuoni_(byteBuoni) {
+    TDispositivoGuasto(const QByteArray& contenuto, qint64 byteBuoni) : byteBuoni_(byteBuoni) {
         setData(contenuto);
     }
 

@@ -40,8 +40,8 @@ inline void RispondiInSequenza(QList<std::function<void(QWidget*)>> risposte,
 }
 
 // Closes the next message box and reports its text through testo.
-inline void ChiudiProssimoMessaggio(QString* testo, QMessageBox::StandardButton pulsante =
-                                                       QMessageBox::Ok) {
+inline void ChiudiProssimoMessaggio(QString* testo,
+                                    QMessageBox::StandardButton pulsante = QMessageBox::Ok) {
     RispondiAlProssimoModale([testo, pulsante](QWidget* modale) {
         auto* box = qobject_cast<QMessageBox*>(modale);
         if (!box) {
@@ -62,7 +62,8 @@ inline void ChiudiProssimoMessaggio(QString* testo, QMessageBox::StandardButton 
 
 // An answer that picks a file in the file dialog and confirms it; the dialog's title is
 // handed back through titolo.
-inline std::function<void(QWidget*)> ScegliFile(const QString& percorso, QString* titolo = nullptr) {
+inline std::function<void(QWidget*)> ScegliFile(const QString& percorso,
+                                                QString* titolo = nullptr) {
     return [percorso, titolo](QWidget* modale) {
         auto* dialogo = qobject_cast<QFileDialog*>(modale);
         if (!dialogo) {

@@ -21,35 +21,45 @@ private slots:
         QTest::addColumn<int>("combinazioni");
         // The worked examples: game 6, files of 840 bytes.
         QTest::newRow("10F5R") << "10F5R.cmb" << 6 << 840 << 10 << U("\"5\" con 6 numeri") << 84;
-        QTest::newRow("10F5R2") << "10F5R2.cmb" << 6 << 840 << 10 << U("2 \"5\" con 6 numeri") << 84;
+        QTest::newRow("10F5R2") << "10F5R2.cmb" << 6 << 840 << 10 << U("2 \"5\" con 6 numeri")
+                                << 84;
         QTest::newRow("10F5R1") << "10F5R1.cmb" << 6 << 840 << 10 << U("\"5\" con 6 numeri") << 84;
         QTest::newRow("12F4B") << "12F4B.cmb" << 6 << 840 << 12 << U("\"4\" con 6 numeri") << 84;
         QTest::newRow("9F3T3") << "9F3T3.cmb" << 6 << 840 << 9 << U("3 \"3\" con 6 numeri") << 84;
         QTest::newRow("20F2G3") << "20F2G3.cmb" << 6 << 840 << 20 << U("\"3\" con 3 numeri") << 84;
-        QTest::newRow("20F2G32") << "20F2G32.cmb" << 6 << 840 << 20 << U("2 \"3\" con 3 numeri") << 84;
+        QTest::newRow("20F2G32") << "20F2G32.cmb" << 6 << 840 << 20 << U("2 \"3\" con 3 numeri")
+                                 << 84;
         QTest::newRow("10f5r") << "10f5r.cmb" << 6 << 840 << 10 << U("\"5\" con 6 numeri") << 84;
         QTest::newRow("10F5X2") << "10F5X2.cmb" << 6 << 840 << 10 << U("2 ") << 84;
         QTest::newRow("100F5R") << "100F5R.cmb" << 6 << 840 << 0 << QString() << 84;
         QTest::newRow("AB") << "AB.cmb" << 6 << 840 << 0 << QString() << 84;
         QTest::newRow("1AF5R") << "1AF5R.cmb" << 6 << 840 << 0 << QString() << 0;
         // The game changes the guarantee of R, B and T, not of G.
-        QTest::newRow("10F5R in Pick 5") << "10F5R.cmb" << 5 << 840 << 10 << U("\"4\" con 5 numeri") << 84;
-        QTest::newRow("10F5R in Pick 7") << "10F5R.cmb" << 7 << 840 << 10 << U("\"6\" con 7 numeri") << 84;
-        QTest::newRow("12F4B in Pick 7") << "12F4B.cmb" << 7 << 840 << 12 << U("\"5\" con 7 numeri") << 84;
-        QTest::newRow("9F3T in Pick 5") << "9F3T.cmb" << 5 << 840 << 9 << U("\"2\" con 5 numeri") << 84;
-        QTest::newRow("20F2G3 in Pick 5") << "20F2G3.cmb" << 5 << 840 << 20 << U("\"3\" con 3 numeri") << 84;
+        QTest::newRow("10F5R in Pick 5")
+            << "10F5R.cmb" << 5 << 840 << 10 << U("\"4\" con 5 numeri") << 84;
+        QTest::newRow("10F5R in Pick 7")
+            << "10F5R.cmb" << 7 << 840 << 10 << U("\"6\" con 7 numeri") << 84;
+        QTest::newRow("12F4B in Pick 7")
+            << "12F4B.cmb" << 7 << 840 << 12 << U("\"5\" con 7 numeri") << 84;
+        QTest::newRow("9F3T in Pick 5")
+            << "9F3T.cmb" << 5 << 840 << 9 << U("\"2\" con 5 numeri") << 84;
+        QTest::newRow("20F2G3 in Pick 5")
+            << "20F2G3.cmb" << 5 << 840 << 20 << U("\"3\" con 3 numeri") << 84;
         // Edge cases.
         QTest::newRow("845 byte") << "10F5R.cmb" << 6 << 845 << 10 << U("\"5\" con 6 numeri") << 84;
         QTest::newRow("file vuoto") << "10F5R.cmb" << 6 << 0 << 10 << U("\"5\" con 6 numeri") << 0;
-        QTest::newRow("due punti") << "10F5R.old.cmb" << 6 << 840 << 10 << U("\"5\" con 6 numeri") << 84;
+        QTest::newRow("due punti")
+            << "10F5R.old.cmb" << 6 << 840 << 10 << U("\"5\" con 6 numeri") << 84;
         QTest::newRow("negativo") << "-1F5R.cmb" << 6 << 840 << -1 << U("\"5\" con 6 numeri") << 84;
-        QTest::newRow("G con prefisso 1") << "20F2G31.cmb" << 6 << 840 << 20 << U("\"3\" con 3 numeri") << 84;
+        QTest::newRow("G con prefisso 1")
+            << "20F2G31.cmb" << 6 << 840 << 20 << U("\"3\" con 3 numeri") << 84;
         QTest::newRow("niente dopo F") << "10F.cmb" << 6 << 840 << 10 << QString() << 84;
         QTest::newRow("niente tipo") << "10F5.cmb" << 6 << 840 << 10 << QString() << 84;
         QTest::newRow("G senza cifra") << "20F2G.cmb" << 6 << 840 << 20 << QString() << 84;
         QTest::newRow("F in prima posizione") << "F5R.cmb" << 6 << 840 << 0 << QString() << 84;
         QTest::newRow("blank prima del numero") << " 9F5R.cmb" << 6 << 840 << 0 << QString() << 0;
-        QTest::newRow("senza estensione") << "8F5R" << 6 << 840 << 8 << U("\"5\" con 6 numeri") << 84;
+        QTest::newRow("senza estensione")
+            << "8F5R" << 6 << 840 << 8 << U("\"5\" con 6 numeri") << 84;
         QTest::newRow("file mancante") << "10F5R.cmb" << 6 << -1 << 0 << QString() << 0;
     }
     void decodifica() {
@@ -78,8 +88,8 @@ private slots:
 
     void elenco() {
         TCartellaProva cartella;
-        for (const char* nome : {"9F5R.cmb", "10F5R.cmb", "10f4r.cmb", "abc.CMB", "x.txt",
-                                 "cmb", ".nascosto.cmb", "Pick6.cmb.bak"})
+        for (const char* nome : {"9F5R.cmb", "10F5R.cmb", "10f4r.cmb", "abc.CMB", "x.txt", "cmb",
+                                 ".nascosto.cmb", "Pick6.cmb.bak"})
             cartella.Scrivi(QStringLiteral("Pick6/") + nome, "0123456789");
         QDir().mkpath(cartella.Percorso("Pick6/cartella.cmb"));
         const std::optional<QStringList> elenco = ElencoSistemi(CartellaGioco(6));

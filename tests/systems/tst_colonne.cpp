@@ -52,16 +52,20 @@ private slots:
         QTest::addColumn<TColonna>("ordinata");
         QTest::addColumn<QString>("allineata");
         QTest::addColumn<QString>("semplice");
-        QTest::newRow("sei numeri") << C({41, 3, 88, 12, 33, 25}) << 6 << C({3, 12, 25, 33, 41, 88})
-                                    << " 3 12 25 33 41 88 " << "3 12 25 33 41 88 ";
-        QTest::newRow("vuota") << C({}) << 0 << C({}) << "" << "";
-        QTest::newRow("dieci numeri") << C({10, 9, 8, 7, 6, 5, 4, 3, 2, 1}) << 10
-                                      << C({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})
-                                      << " 1  2  3  4  5  6  7  8  9 10" << "1 2 3 4 5 6 7 8 9 10";
+        QTest::newRow("sei numeri")
+            << C({41, 3, 88, 12, 33, 25}) << 6 << C({3, 12, 25, 33, 41, 88}) << " 3 12 25 33 41 88 "
+            << "3 12 25 33 41 88 ";
+        QTest::newRow("vuota") << C({}) << 0 << C({}) << ""
+                               << "";
+        QTest::newRow("dieci numeri")
+            << C({10, 9, 8, 7, 6, 5, 4, 3, 2, 1}) << 10 << C({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})
+            << " 1  2  3  4  5  6  7  8  9 10"
+            << "1 2 3 4 5 6 7 8 9 10";
         QTest::newRow("zero in mezzo") << C({9, 4, 0, 1, 2}) << 2 << C({4, 9, 0, 1, 2}) << " 4  9 "
                                        << "4 9 ";
-        QTest::newRow("valori ripetuti e grandi") << C({255, 7, 255, 7}) << 4 << C({7, 7, 255, 255})
-                                                  << " 7  7 255 255 " << "7 7 255 255 ";
+        QTest::newRow("valori ripetuti e grandi")
+            << C({255, 7, 255, 7}) << 4 << C({7, 7, 255, 255}) << " 7  7 255 255 "
+            << "7 7 255 255 ";
     }
     void funzioniDellaColonna() {
         QFETCH(TColonna, colonna);
@@ -230,7 +234,8 @@ private slots:
         cartella.Scrivi("file", "x");
         TListaColonne lista;
         lista.Aggiungi(C({1}));
-        QVERIFY_THROWS_EXCEPTION(EErroreIO, lista.SalvaComeTesto(cartella.Percorso("file/sotto.txt")));
+        QVERIFY_THROWS_EXCEPTION(EErroreIO,
+                                 lista.SalvaComeTesto(cartella.Percorso("file/sotto.txt")));
     }
     void scritturaFallitaLasciaIlFileVecchio() {
         TCartellaProva cartella;

@@ -11,7 +11,7 @@ private slots:
         dati.Versione = 100;
         dati.Gioco = 1;
         dati.NomeSistema = QStringLiteral("12F4B2.cmb"); // 10 characters
-        dati.NomeSistema += u'x';                      // 11
+        dati.NomeSistema += u'x';                        // 11
         dati.Numeri.Totale = 2;
         dati.Numeri.ImpostaNumero(1, 90);
         dati.Numeri.ImpostaNumero(2, 7);

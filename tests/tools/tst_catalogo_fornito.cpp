@@ -15,7 +15,8 @@ struct Atteso {
 
 // N + "F" + hit digit + kind letter (+ g for G) (+ multiplicity).
 std::optional<Atteso> DalNome(const QString& nome, int K) {
-    static const QRegularExpression forma(QStringLiteral("^(\\d+)F(\\d)([RBTG])(\\d?)(\\d?)\\.cmb$"));
+    static const QRegularExpression forma(
+        QStringLiteral("^(\\d+)F(\\d)([RBTG])(\\d?)(\\d?)\\.cmb$"));
     const auto esito = forma.match(nome);
     if (!esito.hasMatch())
         return std::nullopt;
@@ -57,7 +58,8 @@ private slots:
         QFETCH(QString, nome);
         const auto atteso = DalNome(nome, K);
         QVERIFY2(atteso, "name outside the catalogue's grammar");
-        const QString percorso = QStringLiteral(CARTELLA_SORGENTI "/data/Pick%1/%2").arg(K).arg(nome);
+        const QString percorso =
+            QStringLiteral(CARTELLA_SORGENTI "/data/Pick%1/%2").arg(K).arg(nome);
         ruote::Sistema sistema;
         try {
             sistema = ruote::LeggiSistema(percorso.toStdString(), atteso->N);

@@ -32,8 +32,10 @@ std::string Record(std::initializer_list<int> posizioni) {
 
 // "5 if 6" on 8 numbers: the complements of a perfect matching.
 Sistema OttoCinqueSei() {
-    return {8, 6, {I({3, 4, 5, 6, 7, 8}), I({1, 2, 5, 6, 7, 8}), I({1, 2, 3, 4, 7, 8}),
-                   I({1, 2, 3, 4, 5, 6})}};
+    return {8,
+            6,
+            {I({3, 4, 5, 6, 7, 8}), I({1, 2, 5, 6, 7, 8}), I({1, 2, 3, 4, 7, 8}),
+             I({1, 2, 3, 4, 5, 6})}};
 }
 
 } // namespace

@@ -72,7 +72,8 @@ public:
     TLCasSelector* Caselle() const { return Controllo<TLCasSelector>("Caselle"); }
     QComboBox* Combo() const { return Controllo<QComboBox>("ComboPick"); }
     void Clic(int riga, int colonna = 0) {
-        QTest::mouseClick(Griglia(), Qt::LeftButton, {}, Griglia()->CellRect(colonna, riga).center());
+        QTest::mouseClick(Griglia(), Qt::LeftButton, {},
+                          Griglia()->CellRect(colonna, riga).center());
     }
     void ScegliGioco(int indice) {
         Combo()->setCurrentIndex(indice);
@@ -166,9 +167,9 @@ private slots:
         QCOMPARE(b.Barra()->maximum(), 6);
         QCOMPARE(b.Barra()->pageStep(), 10);
         b.Barra()->setValue(6);
-        QCOMPARE(b.Griglia()->Cells(0, 0), QStringLiteral("16")); // system 6
+        QCOMPARE(b.Griglia()->Cells(0, 0), QStringLiteral("16"));  // system 6
         QCOMPARE(b.Griglia()->Cells(0, 18), QStringLiteral("34")); // system 24
-        QVERIFY(b.RigheMarcate().isEmpty()); // system 0 is above the page
+        QVERIFY(b.RigheMarcate().isEmpty());                       // system 0 is above the page
         b.Clic(18);
         QCOMPARE(SistemaSelezionato, 24);
         QCOMPARE(b.RigheMarcate(), QList<int>{18});
@@ -267,7 +268,8 @@ private slots:
     }
     void visualizzaSistema() {
         TBanco b;
-        b.cartella.Scrivi("Pick6/10F5R.cmb", Record({1, 2, 3, 4, 5, 6}) + Record({2, 5, 7, 8, 9, 10}));
+        b.cartella.Scrivi("Pick6/10F5R.cmb",
+                          Record({1, 2, 3, 4, 5, 6}) + Record({2, 5, 7, 8, 9, 10}));
         b.Apri();
         b.Numeri({7, 3, 45, 12, 90, 21, 33, 8, 60, 15});
         QStringList righe;
@@ -389,8 +391,10 @@ private slots:
     }
     void caricaFileSbagliati_data() {
         QTest::addColumn<QByteArray>("contenuto");
-        QTest::newRow("gioco 5") << (QByteArray::fromHex("6400000005000000") + QByteArray(714, '\0'));
-        QTest::newRow("gioco -1") << (QByteArray::fromHex("64000000ffffffff") + QByteArray(714, '\0'));
+        QTest::newRow("gioco 5") << (QByteArray::fromHex("6400000005000000") +
+                                     QByteArray(714, '\0'));
+        QTest::newRow("gioco -1") << (QByteArray::fromHex("64000000ffffffff") +
+                                      QByteArray(714, '\0'));
         QTest::newRow("tre byte") << QByteArray("abc");
         QTest::newRow("vuoto") << QByteArray();
         QTest::newRow("manca") << QByteArray("-");
@@ -422,7 +426,8 @@ private slots:
         b.Catalogo(7, 3);
         b.Apri();
         const QString file = b.cartella.Percorso("corto.Tnm");
-        b.cartella.Scrivi("corto.Tnm", QByteArray::fromHex("6400000002000000") + QByteArray(100, '\0'));
+        b.cartella.Scrivi("corto.Tnm",
+                          QByteArray::fromHex("6400000002000000") + QByteArray(100, '\0'));
         QString errore;
         RispondiInSequenza({ScegliFile(file), Premi(QMessageBox::Ok, &errore)});
         b.Premi("BtnCarica");
@@ -460,8 +465,8 @@ private slots:
         QString errore;
         {
             TDiscoPieno pieno;
-            RispondiInSequenza({ScegliFile(b.cartella.Percorso("vecchio.Tnm")), Premi(QMessageBox::Yes),
-                                Premi(QMessageBox::Ok, &errore)});
+            RispondiInSequenza({ScegliFile(b.cartella.Percorso("vecchio.Tnm")),
+                                Premi(QMessageBox::Yes), Premi(QMessageBox::Ok, &errore)});
             b.Premi("BtnSalva");
         }
         QCOMPARE(errore, QStringLiteral("Errore Durante la Scrittura del File."));
@@ -469,8 +474,8 @@ private slots:
         QCOMPARE(b.finestra->windowTitle(), QStringLiteral("Tornamatica 1.0 - Noname.Tnm"));
         {
             TDiscoPieno pieno;
-            RispondiInSequenza({ScegliFile(b.cartella.Percorso("nuovo.Tnm")),
-                                Premi(QMessageBox::Ok, &errore)});
+            RispondiInSequenza(
+                {ScegliFile(b.cartella.Percorso("nuovo.Tnm")), Premi(QMessageBox::Ok, &errore)});
             b.Premi("BtnSalva");
         }
         QCOMPARE(errore, QStringLiteral("Errore Durante la Scrittura del File."));
@@ -480,7 +485,8 @@ private slots:
 
     void esportaComeTesto() {
         TBanco b;
-        b.cartella.Scrivi("Pick6/10F5R.cmb", Record({1, 2, 3, 4, 5, 6}) + Record({2, 5, 7, 8, 9, 10}));
+        b.cartella.Scrivi("Pick6/10F5R.cmb",
+                          Record({1, 2, 3, 4, 5, 6}) + Record({2, 5, 7, 8, 9, 10}));
         b.Apri();
         b.Numeri({7, 3, 45, 12, 90, 21, 33, 8, 60, 15});
         const QString file = b.cartella.Percorso("colonne.Txt");
@@ -508,8 +514,8 @@ private slots:
         QString errore;
         {
             TDiscoPieno pieno;
-            RispondiInSequenza({ScegliFile(b.cartella.Percorso("colonne.Txt")), Premi(QMessageBox::Yes),
-                                Premi(QMessageBox::Ok, &errore)});
+            RispondiInSequenza({ScegliFile(b.cartella.Percorso("colonne.Txt")),
+                                Premi(QMessageBox::Yes), Premi(QMessageBox::Ok, &errore)});
             b.Premi("BtnSalvaCol");
         }
         QCOMPARE(errore, QStringLiteral("Errore Durante la Scrittura del File di Combinazioni."));
@@ -519,8 +525,9 @@ private slots:
     void aiuto() {
         TBanco b;
         b.Catalogo(6, 1);
-        QVERIFY(QFile::copy(QStringLiteral(CARTELLA_SORGENTI "/data/help/index.html"),
-                            (QDir().mkpath(b.cartella.Percorso("help")), b.cartella.Percorso("help/index.html"))));
+        QVERIFY(QFile::copy(
+            QStringLiteral(CARTELLA_SORGENTI "/data/help/index.html"),
+            (QDir().mkpath(b.cartella.Percorso("help")), b.cartella.Percorso("help/index.html"))));
         b.Apri();
         QString sorgente, testo;
         RispondiInSequenza({[&](QWidget* modale) {

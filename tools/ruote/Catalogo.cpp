@@ -2,14 +2,14 @@
 
 #include "Ruota.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
-#include <algorithm>
-#include <cctype>
 #include <map>
 #include <sstream>
 #include <tuple>
@@ -79,7 +79,8 @@ Record LeggiRecord(const std::string& coperture, const std::string& lotto) {
             throw ErroreFile(percorso + ": cannot be opened");
         std::string riga;
         while (std::getline(file, riga)) {
-            if (riga.empty() || riga[0] == '#' || !std::isdigit(static_cast<unsigned char>(riga[0])))
+            if (riga.empty() || riga[0] == '#' ||
+                !std::isdigit(static_cast<unsigned char>(riga[0])))
                 continue;
             std::replace(riga.begin(), riga.end(), ',', ' ');
             std::istringstream campi(riga);
@@ -118,7 +119,8 @@ int CostruisciCatalogo(const std::string& elenco, const std::string& dati,
     const std::vector<Voce> voci = LeggiElenco(elenco);
     const Record record = LeggiRecord(recordCoperture, recordLotto);
     const auto barra = parte.find('/');
-    const int questa = std::stoi(parte.substr(0, barra)), parti = std::stoi(parte.substr(barra + 1));
+    const int questa = std::stoi(parte.substr(0, barra)),
+              parti = std::stoi(parte.substr(barra + 1));
     int errori = 0;
     for (std::size_t i = 0; i < voci.size(); ++i) {
         if (static_cast<int>(i % static_cast<std::size_t>(parti)) != questa - 1)
@@ -136,9 +138,11 @@ int CostruisciCatalogo(const std::string& elenco, const std::string& dati,
         std::uint64_t perBlocco = 0;
         for (int j = r.garanzia.t; j <= std::min(r.K, r.garanzia.m); ++j)
             perBlocco += Binomiale(r.K, j) * Binomiale(r.N - r.K, r.garanzia.m - j);
-        const double stima = 3.0 * static_cast<double>(Binomiale(r.N, r.garanzia.m)) * r.garanzia.volte /
+        const double stima = 3.0 * static_cast<double>(Binomiale(r.N, r.garanzia.m)) *
+                             r.garanzia.volte /
                              static_cast<double>(std::max<std::uint64_t>(perBlocco, 1));
-        r.blocchiIniziali = migliore ? *migliore * 5 / 4 + 2 : static_cast<int>(std::ceil(stima)) + 2;
+        r.blocchiIniziali =
+            migliore ? *migliore * 5 / 4 + 2 : static_cast<int>(std::ceil(stima)) + 2;
         fs::create_directories(fs::path(v.Percorso(dati)).parent_path());
         const auto inizio = std::chrono::steady_clock::now();
         const auto sistema = Costruisci(r);
@@ -180,8 +184,9 @@ int ScriviIndice(const std::string& elenco, const std::string& dati,
     };
     std::map<std::string, Somma> perGruppo;
     std::ostringstream tabella;
-    tabella << "| game | file | N | kind | guarantee | combinations | best known | ratio | build s |\n"
-               "|---|---|---|---|---|---|---|---|---|\n";
+    tabella
+        << "| game | file | N | kind | guarantee | combinations | best known | ratio | build s |\n"
+           "|---|---|---|---|---|---|---|---|---|\n";
     int errori = 0;
     for (const Voce& v : voci) {
         const Garanzia g = v.Garanzia_();
@@ -202,9 +207,9 @@ int ScriviIndice(const std::string& elenco, const std::string& dati,
         const std::optional<int> migliore = Migliore(record, v);
         const double rapporto = migliore ? static_cast<double>(s.Blocchi.size()) / *migliore : 0;
         tabella << "| Pick " << v.gioco << " | " << v.Nome() << " | " << v.N << " | " << v.tipo
-                << " | " << g.t << " if " << g.m << (g.volte > 1 ? " x" + std::to_string(g.volte) : "")
-                << " | " << s.Blocchi.size() << " | " << (migliore ? std::to_string(*migliore) : "")
-                << " | ";
+                << " | " << g.t << " if " << g.m
+                << (g.volte > 1 ? " x" + std::to_string(g.volte) : "") << " | " << s.Blocchi.size()
+                << " | " << (migliore ? std::to_string(*migliore) : "") << " | ";
         if (migliore)
             tabella << std::fixed << std::setprecision(2) << rapporto;
         tabella << " | " << std::fixed << std::setprecision(1) << tempi[chiave] << " |\n";

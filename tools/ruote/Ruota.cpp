@@ -119,8 +119,8 @@ Sistema LeggiSistema(const std::string& percorso, int N) {
         while (k < 10 && byte[r * 10 + k] != 0) {
             const int p = byte[r * 10 + k];
             if (p > N)
-                throw ErroreFile(dove + ": position " + std::to_string(p) + " is above N = " +
-                                 std::to_string(N));
+                throw ErroreFile(dove + ": position " + std::to_string(p) +
+                                 " is above N = " + std::to_string(N));
             if (blocco & (Insieme(1) << (p - 1)))
                 throw ErroreFile(dove + ": position " + std::to_string(p) + " repeated");
             blocco |= Insieme(1) << (p - 1);

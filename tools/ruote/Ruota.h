@@ -15,9 +15,9 @@ namespace ruote {
 using Insieme = std::uint64_t;
 
 struct Sistema {
-    int N = 0;                     // count of numbers
-    int K = 0;                     // numbers per combination
-    std::vector<Insieme> Blocchi;  // the combinations
+    int N = 0;                    // count of numbers
+    int K = 0;                    // numbers per combination
+    std::vector<Insieme> Blocchi; // the combinations
 };
 
 // What a system guarantees: whenever m of the drawn numbers are among the player's N, at least
@@ -40,9 +40,9 @@ Sistema LeggiSistema(const std::string& percorso, int N);
 void ScriviSistema(const std::string& percorso, const Sistema& sistema);
 
 struct Esito {
-    std::uint64_t Estrazioni = 0;     // m-sets examined
-    std::uint64_t Buchi = 0;          // m-sets whose guarantee fails
-    std::vector<Insieme> Esempi;      // a few of them
+    std::uint64_t Estrazioni = 0; // m-sets examined
+    std::uint64_t Buchi = 0;      // m-sets whose guarantee fails
+    std::vector<Insieme> Esempi;  // a few of them
     bool Mantenuta() const { return Buchi == 0; }
 };
 
@@ -56,8 +56,8 @@ std::vector<std::vector<std::uint64_t>> Livelli(const Sistema& sistema);
 struct Ricerca {
     int N = 0, K = 0;
     Garanzia garanzia;
-    int blocchiIniziali = 0;          // where the search starts
-    int blocchiObiettivo = 1;         // it stops on reaching this size
+    int blocchiIniziali = 0;  // where the search starts
+    int blocchiObiettivo = 1; // it stops on reaching this size
     std::uint64_t seme = 1;
     std::uint64_t mosseMassime = 20'000'000; // the budget, in moves over all sizes
 };

@@ -47,12 +47,13 @@ int ComandoVerifica(int argc, char** argv) {
     const Esito e = Verifica(s, g);
     const double secondi =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
-    std::cout << argv[2] << ": " << s.Blocchi.size() << " combinations of " << s.K << " over "
-              << N << " numbers; guarantee " << g.t << " if " << g.m;
+    std::cout << argv[2] << ": " << s.Blocchi.size() << " combinations of " << s.K << " over " << N
+              << " numbers; guarantee " << g.t << " if " << g.m;
     if (g.volte > 1)
         std::cout << " (" << g.volte << " times)";
-    std::cout << "\n" << e.Estrazioni << " draws examined in " << std::fixed
-              << std::setprecision(3) << secondi << " s; holes: " << e.Buchi << "\n";
+    std::cout << "\n"
+              << e.Estrazioni << " draws examined in " << std::fixed << std::setprecision(3)
+              << secondi << " s; holes: " << e.Buchi << "\n";
     for (Insieme buco : e.Esempi)
         std::cout << "  hole: " << InTesto(buco) << "\n";
     std::cout << "prize tiers (drawn numbers among the player's: share of cases by best hit)\n";
@@ -65,7 +66,8 @@ int ComandoVerifica(int argc, char** argv) {
         for (std::size_t h = 0; h < livelli[j].size(); ++h)
             if (livelli[j][h])
                 std::cout << "  hit " << h << " " << std::setprecision(2)
-                          << 100.0 * static_cast<double>(livelli[j][h]) / static_cast<double>(totale)
+                          << 100.0 * static_cast<double>(livelli[j][h]) /
+                                 static_cast<double>(totale)
                           << "%";
         std::cout << "\n";
     }
@@ -132,7 +134,8 @@ int main(int argc, char** argv) {
         if (comando == "costruisci")
             return ComandoCostruisci(argc, argv);
         if (comando == "catalogo" && (argc == 6 || argc == 7))
-            return CostruisciCatalogo(argv[2], argv[3], argv[4], argv[5], argc == 7 ? argv[6] : "1/1");
+            return CostruisciCatalogo(argv[2], argv[3], argv[4], argv[5],
+                                      argc == 7 ? argv[6] : "1/1");
         if (comando == "indice" && argc == 6)
             return ScriviIndice(argv[2], argv[3], argv[4], argv[5]);
         return Uso();
