@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -39,26 +41,6 @@ inline void RispondiInSequenza(QList<std::function<void(QWidget*)>> risposte,
         3000, gia);
 }
 
-// Closes the next message box and reports its text through testo.
-inline void ChiudiProssimoMessaggio(QString* testo,
-                                    QMessageBox::StandardButton pulsante = QMessageBox::Ok) {
-    RispondiAlProssimoModale([testo, pulsante](QWidget* modale) {
-        auto* box = qobject_cast<QMessageBox*>(modale);
-        if (!box) {
-            modale->close();
-            return;
-        }
-        if (testo)
-            *testo = box->text();
-        if (QAbstractButton* b = box->button(pulsante))
-            b->click();
-        else
-            box->close();
-    });
-}
-
-#include <QFileDialog>
-#include <QLineEdit>
 
 // An answer that picks a file in the file dialog and confirms it; the dialog's title is
 // handed back through titolo.
