@@ -20,9 +20,12 @@ private slots:
 
     void schedinaSullaStampante() {
         const QString uscita = qEnvironmentVariable("TORNAMATICA_CUPS_PDF");
-        if (qEnvironmentVariableIsEmpty("CUPS_SERVER") || uscita.isEmpty())
+        if (qEnvironmentVariableIsEmpty("CUPS_SERVER") || uscita.isEmpty()) {
+            if (qEnvironmentVariableIsSet("CI")) // continuous integration runs it, always
+                QFAIL("no private CUPS scheduler: scripts/test could not start one");
             QSKIP("no private CUPS scheduler: scripts/test starts one where it can (it needs the "
                   "cups and cups-pdf packages and the right to run the cups-pdf backend)");
+        }
         if (QPrinterInfo::defaultPrinter().isNull())
             QSKIP("the private CUPS scheduler has no default printer");
 
