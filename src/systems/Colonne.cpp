@@ -182,6 +182,68 @@ void TListaColonne::Aggiungi(const TColonna& colonna) {
     Accoda(nodo);
 }
 
+template <int N, std::size_t C>
+bool TListaColonne::AggiungiSedici(const char* record, const quint8* numeroAlPosto,
+                                   const std::array<std::pair<int, int>, C>& rete) {
+#if defined(__GNUC__)
+    // Place j of the sixteen records is lane i of vector j: one sorting network of byte-wise
+    // minimum and maximum sorts all sixteen combinations at once.
+    using Sedici = quint8 __attribute__((vector_size(16)));
+    alignas(16) quint8 posti[N][16];
+    for (int i = 0; i < 16; ++i) {
+        const quint8* r = reinterpret_cast<const quint8*>(record + 10 * i);
+        if (PrimoZero(r) != N)
+            return false;
+        for (int j = 0; j < N; ++j)
+            posti[j][i] = numeroAlPosto[r[j]];
+    }
+    Sedici v[N];
+    Sedici zeri{};
+    for (int j = 0; j < N; ++j) {
+        std::memcpy(&v[j], posti[j], 16);
+        zeri |= v[j] == 0;
+    }
+    quint64 parti[2];
+    std::memcpy(parti, &zeri, 16);
+    if (parti[0] | parti[1])
+        return false; // a position that gives no number ends its combination early
+    for (const auto& [a, b] : rete) {
+        const Sedici minore = v[a] < v[b] ? v[a] : v[b];
+        v[b] = v[a] < v[b] ? v[b] : v[a];
+        v[a] = minore;
+    }
+    for (int j = 0; j < N; ++j)
+        std::memcpy(posti[j], &v[j], 16);
+    for (int i = 0; i < 16; ++i) {
+        TNodoColonna* nodo = NuovoNodo();
+        quint8* colonna = nodo->Colonna.data();
+        std::memcpy(colonna, record + 10 * i, 10);
+        for (int j = 0; j < N; ++j)
+            colonna[j] = posti[j][i];
+        Accoda(nodo);
+    }
+    return true;
+#else
+    Q_UNUSED(record);
+    Q_UNUSED(numeroAlPosto);
+    Q_UNUSED(rete);
+    return false; // the records go one by one
+#endif
+}
+
+bool TListaColonne::AggiungiSediciSviluppate(const char* record, const quint8* numeroAlPosto) {
+    switch (PrimoZero(reinterpret_cast<const quint8*>(record))) {
+    case 5:
+        return AggiungiSedici<5>(record, numeroAlPosto, Rete5);
+    case 6:
+        return AggiungiSedici<6>(record, numeroAlPosto, Rete6);
+    case 7:
+        return AggiungiSedici<7>(record, numeroAlPosto, Rete7);
+    default:
+        return false;
+    }
+}
+
 void TListaColonne::CaricaDaFile(QIODevice& file) {
     Carica(file, nullptr);
 }
@@ -225,8 +287,15 @@ void TListaColonne::Carica(QIODevice& file, const quint8* numeroAlPosto) {
                 break;
             riempiti += letti;
             const qint64 interi = riempiti / 10 * 10;
-            for (qint64 i = 0; i < interi; i += 10)
+            for (qint64 i = 0; i < interi;) {
+                if (numeroAlPosto && interi - i >= 160 &&
+                    AggiungiSediciSviluppate(buffer.get() + i, numeroAlPosto)) {
+                    i += 160;
+                    continue;
+                }
                 aggiungi(buffer.get() + i);
+                i += 10;
+            }
             riempiti -= interi;
             std::memmove(buffer.get(), buffer.get() + interi, static_cast<size_t>(riempiti));
         }

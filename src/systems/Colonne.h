@@ -4,6 +4,7 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class TCombinazione;
@@ -67,6 +68,12 @@ private:
     friend void SviluppaSistema(const QString&, TListaColonne&, const TCombinazione&);
     // Loads the records and, with a table, replaces each position by its number and sorts.
     void Carica(QIODevice& file, const quint8* numeroAlPosto);
+    // Sixteen records of 5, 6 or 7 positions developed side by side; false, with nothing added,
+    // when they are not all of one such size with positions that all give a number.
+    bool AggiungiSediciSviluppate(const char* record, const quint8* numeroAlPosto);
+    template <int N, std::size_t C>
+    bool AggiungiSedici(const char* record, const quint8* numeroAlPosto,
+                        const std::array<std::pair<int, int>, C>& rete);
     TNodoColonna* NuovoNodo();
     // Makes room for n more nodes in one block.
     void Riserva(std::size_t n);

@@ -9,6 +9,7 @@
 #include "systems/Combinazione.h"
 
 #include <QBuffer>
+#include <QRandomGenerator>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(TColonna)
@@ -203,6 +204,49 @@ private slots:
         TListaColonne lista;
         SviluppaSistema(cartella.Percorso("s.cmb"), lista, numeri);
         QCOMPARE(Elementi(lista), (QList<TColonna>{C({50, 0, 40}), C({0, 40}), C({40, 44})}));
+    }
+    // Large random systems, in runs of equal sizes as real systems have them and with every
+    // oddity mixed in (positions beyond 100 or the player's count, zeros, repeated numbers,
+    // short and long records, a short last record), develop as the plain rule says.
+    void sviluppoCasualeComeLaRegola() {
+        TCartellaProva cartella;
+        QRandomGenerator caso(11);
+        QByteArray file;
+        while (file.size() < 200000) {
+            const int misura = int(caso.bounded(1, 11));
+            const int quante = int(caso.bounded(1, 40));
+            for (int r = 0; r < quante; ++r) {
+                QByteArray record(10, '\0');
+                for (int j = 0; j < misura; ++j)
+                    record[j] =
+                        char(caso.bounded(1000) < 995 ? caso.bounded(1, 91) : caso.bounded(256));
+                file += record;
+            }
+        }
+        file += QByteArray("\x05\x09\x01", 3);
+        cartella.Scrivi("casuale.cmb", file);
+        for (int prova = 0; prova < 3; ++prova) {
+            TCombinazione numeri(90);
+            for (int p = 1; p <= 100; ++p)
+                numeri.ImpostaNumero(p, qint16(prova == 0 ? p : caso.bounded(-300, 300)));
+            TListaColonne lista;
+            SviluppaSistema(cartella.Percorso("casuale.cmb"), lista, numeri);
+            QCOMPARE(lista.Conteggio(), int((file.size() + 9) / 10));
+            const TNodoColonna* nodo = lista.Testa();
+            for (qsizetype i = 0; i < file.size(); i += 10, nodo = nodo->Successivo) {
+                TColonna atteso{};
+                std::memcpy(atteso.data(), file.constData() + i,
+                            size_t(std::min<qsizetype>(10, file.size() - i)));
+                const int n = ContaNumeri(atteso);
+                for (int j = 0; j < n; ++j)
+                    atteso[j] = quint8(numeri.Numero(atteso[j]));
+                // The places before the first 0, in order.
+                for (int a = 1, m = ContaNumeri(atteso); a < m; ++a)
+                    for (int b = a; b > 0 && atteso[b - 1] > atteso[b]; --b)
+                        std::swap(atteso[b - 1], atteso[b]);
+                QCOMPARE(nodo->Colonna, atteso);
+            }
+        }
     }
     void fileMancanteSollevaErroreELasciaLaLista() {
         TCartellaProva cartella;
