@@ -2,6 +2,7 @@
 
 #include "Ambiente.h"
 #include "AvvisiFinestre.h"
+#include "Caratteri.h"
 #include "FormIntro.h"
 #include "layouts/GestoreSchemi.h"
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Caratteri.h"
-
 class QApplication;
 
 // The whole run: program environment, fonts, stores, splash, main window, and the release of

@@ -65,6 +65,12 @@ TLCasSelector::TLCasSelector(QWidget* parent) : QWidget(parent) {
 
 TLCasSelector::~TLCasSelector() = default;
 
+void TLCasSelector::Imposta(int& campo, int valore) {
+    campo = valore;
+    AggiornaCaselle();
+    update();
+}
+
 void TLCasSelector::SetTotaleNumeri(int valore) {
     // The boxes are places of a number set: no more than its 100.
     totaleNumeri_ = std::clamp(valore, 0, TCombinazione::Posti);
@@ -73,39 +79,27 @@ void TLCasSelector::SetTotaleNumeri(int valore) {
 }
 
 void TLCasSelector::SetNumFisse(int valore) {
-    numFisse_ = valore;
-    AggiornaCaselle();
-    update();
+    Imposta(numFisse_, valore);
 }
 
 void TLCasSelector::SetNumeriPerRiga(int valore) {
-    numeriPerRiga_ = std::max(valore, 1); // a divisor of every layout formula
-    AggiornaCaselle();
-    update();
+    Imposta(numeriPerRiga_, std::max(valore, 1)); // a divisor of every layout formula
 }
 
 void TLCasSelector::SetLarghezzaCella(int valore) {
-    larghezzaCella_ = valore;
-    AggiornaCaselle();
-    update();
+    Imposta(larghezzaCella_, valore);
 }
 
 void TLCasSelector::SetAltezzaCella(int valore) {
-    altezzaCella_ = valore;
-    AggiornaCaselle();
-    update();
+    Imposta(altezzaCella_, valore);
 }
 
 void TLCasSelector::SetDistanzaVerticale(int valore) {
-    distanzaVerticale_ = valore;
-    AggiornaCaselle();
-    update();
+    Imposta(distanzaVerticale_, valore);
 }
 
 void TLCasSelector::SetDistanzaOrizzontale(int valore) {
-    distanzaOrizzontale_ = valore;
-    AggiornaCaselle();
-    update();
+    Imposta(distanzaOrizzontale_, valore);
 }
 
 void TLCasSelector::SetFontNormale(const QFont& carattere, const QColor& colore) {

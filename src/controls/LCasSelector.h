@@ -92,6 +92,8 @@ protected:
     void paintEvent(QPaintEvent* evento) override;
 
 private:
+    // Stores a setting, rebuilds the boxes and repaints.
+    void Imposta(int& campo, int valore);
     void AggiornaCaselle();
     void ApplicaDimensione();
     void DisegnaIntestazione(QPainter& pittore);

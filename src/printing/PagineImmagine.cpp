@@ -42,12 +42,7 @@ void TPagineImmagine::FineLavoro() {
 }
 
 QPainter& TPagineImmagine::Pittore() {
-    if (!pittore_.isActive()) {
-        // Outside a job the canvas measures on a small picture of the same resolution.
-        misura_ = QImage(1, 1, QImage::Format_RGB32);
-        misura_.setDotsPerMeterX(static_cast<int>(std::lround(risoluzione_ / 0.0254)));
-        misura_.setDotsPerMeterY(misura_.dotsPerMeterX());
-        ApriPittore(pittore_, &misura_);
-    }
+    if (!pittore_.isActive())
+        ApriMisura(pittore_, risoluzione_);
     return pittore_;
 }

@@ -33,7 +33,6 @@ private:
     int risoluzione_;
     QSize dimensione_;
     std::vector<QImage> pagine_;
-    QImage misura_; // a canvas for measuring outside a job
     bool lavoro_ = false;
     QPainter pittore_;
 };

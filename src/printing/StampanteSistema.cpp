@@ -55,13 +55,7 @@ void TStampanteSistema::FineLavoro() {
 }
 
 QPainter& TStampanteSistema::Pittore() {
-    if (!pittore_.isActive()) {
-        // Outside a job the canvas measures at the printer's resolution.
-        misura_ = QImage(1, 1, QImage::Format_RGB32);
-        const int puntiPerMetro = qRound(stampante_->resolution() / 0.0254);
-        misura_.setDotsPerMeterX(puntiPerMetro);
-        misura_.setDotsPerMeterY(puntiPerMetro);
-        ApriPittore(pittore_, &misura_);
-    }
+    if (!pittore_.isActive())
+        ApriMisura(pittore_, stampante_->resolution());
     return pittore_;
 }

@@ -32,6 +32,5 @@ public:
 private:
     std::unique_ptr<QPrinter> stampante_;
     QPainter pittore_;
-    QImage misura_; // a canvas for measuring outside a job
     bool lavoro_ = false;
 };

@@ -3,6 +3,7 @@
 #include "app/ErroreProgramma.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
 #include <QString>
 
@@ -65,7 +66,17 @@ protected:
         return true;
     }
 
+    // Outside a job the canvas measures on a small picture of the surface's resolution.
+    void ApriMisura(QPainter& pittore, int risoluzione) {
+        misura_ = QImage(1, 1, QImage::Format_RGB32);
+        const int puntiPerMetro = qRound(risoluzione / 0.0254);
+        misura_.setDotsPerMeterX(puntiPerMetro);
+        misura_.setDotsPerMeterY(puntiPerMetro);
+        ApriPittore(pittore, &misura_);
+    }
+
 private:
+    QImage misura_;
     QFont carattere_;
     QPen penna_;
     QBrush pennello_;

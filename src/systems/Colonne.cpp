@@ -304,10 +304,7 @@ void TListaColonne::Carica(QIODevice& file, const quint8* numeroAlPosto) {
             std::memcpy(ultimo, buffer.get(), static_cast<size_t>(riempiti));
             aggiungi(ultimo);
         }
-    } catch (const EErroreProgramma&) {
-        Svuota();
-        Avvisi().Informazione(Traduci(QStringLiteral("Errore di Lettura sul File.")));
-    } catch (const std::bad_alloc&) {
+    } catch (const std::exception&) { // a read error, or memory run out
         Svuota();
         Avvisi().Informazione(Traduci(QStringLiteral("Errore di Lettura sul File.")));
     }

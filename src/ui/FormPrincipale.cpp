@@ -492,12 +492,8 @@ void TFormPrincipale::CaricaRidotto(const QString& nome) {
             ScrollBar->setValue(SistemaSelezionato);
         AggiornaSelezione();
         AggiornaCaratteristiche();
-    } catch (const EErroreIO& errore) {
-        const QString testo =
-            Traduci(QStringLiteral("Errore durante il caricamento del file")) + u'.';
-        if (errore.Messaggio() == testo)
-            throw;
-        throw EErroreIO(testo); // a failure of the disk itself
+    } catch (const EErroreIO&) { // a short file, or a failure of the disk itself
+        Fallito("Errore durante il caricamento del file");
     }
 }
 

@@ -1,4 +1,4 @@
-#include "app/Avvio.h"
+#include "app/Caratteri.h"
 #include "app/FormIntro.h"
 #include "support/CartellaProva.h"
 #include "support/Modali.h"

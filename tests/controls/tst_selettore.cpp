@@ -1,5 +1,5 @@
-#include "app/Avvio.h"
 #include "app/AvvisiFinestre.h"
+#include "app/Caratteri.h"
 #include "controls/LCasSelector.h"
 #include "support/Modali.h"
 

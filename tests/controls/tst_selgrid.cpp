@@ -1,4 +1,4 @@
-#include "app/Avvio.h"
+#include "app/Caratteri.h"
 #include "controls/AdattaColonna.h"
 #include "controls/SelGrid.h"
 

@@ -1,5 +1,5 @@
-#include "app/Avvio.h"
 #include "app/AvvisiFinestre.h"
+#include "app/Caratteri.h"
 #include "app/FinestraAiuto.h"
 #include "controls/GrigliaTesti.h"
 #include "controls/LCasSelector.h"

@@ -1,4 +1,4 @@
-#include "app/Avvio.h"
+#include "app/Caratteri.h"
 #include "controls/GrigliaTesti.h"
 #include "ui/FormVisualizzaComb.h"
 
