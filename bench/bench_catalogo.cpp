@@ -1,5 +1,5 @@
 // Decoding the rows of a catalogue of 1,000 systems, as the grid and the printed list do.
-#include "app/Ambiente.h"
+#include "base/Ambiente.h"
 #include "systems/Catalogo.h"
 
 #include <QDir>

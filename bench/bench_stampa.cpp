@@ -1,6 +1,6 @@
 // Printing tickets to PDF through the printing surface and the millimetre printer, against
 // drawing the same rectangles straight with QPainter on a QPdfWriter.
-#include "app/Caratteri.h"
+#include "base/Caratteri.h"
 #include "layouts/SchemaSchedina.h"
 #include "printing/MmPrinter.h"
 #include "printing/StampanteSistema.h"

@@ -1,5 +1,5 @@
 // Developing a large system against reading the same file into memory.
-#include "app/Ambiente.h"
+#include "base/Ambiente.h"
 #include "systems/Colonne.h"
 #include "systems/Combinazione.h"
 

@@ -1,9 +1,9 @@
 #include "Avvio.h"
 
-#include "Ambiente.h"
 #include "AvvisiFinestre.h"
-#include "Caratteri.h"
 #include "FormIntro.h"
+#include "base/Ambiente.h"
+#include "base/Caratteri.h"
 #include "layouts/GestoreSchemi.h"
 
 #include <QApplication>

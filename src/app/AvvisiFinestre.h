@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Avvisi.h"
+#include "base/Avvisi.h"
 
 // Notices as the user sees them: a modal information box over the active window, and the
 // platform's busy cursor.

@@ -1,7 +1,7 @@
 #include "FinestraAiuto.h"
 
-#include "Ambiente.h"
-#include "Lingua.h"
+#include "base/Ambiente.h"
+#include "base/Lingua.h"
 
 #include <QDialogButtonBox>
 #include <QFileInfo>

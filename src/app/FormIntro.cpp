@@ -1,7 +1,7 @@
 #include "FormIntro.h"
 
-#include "Ambiente.h"
-#include "Lingua.h"
+#include "base/Ambiente.h"
+#include "base/Lingua.h"
 #include "ui/FormPrincipale.h"
 
 #include <QFrame>

@@ -1,6 +1,6 @@
 #include "GuardiaComandi.h"
 
-#include "ErroreProgramma.h"
+#include "base/ErroreProgramma.h"
 
 #include <QMessageBox>
 #include <QWidget>

@@ -1,8 +1,8 @@
 #include "LCasSelector.h"
 
-#include "app/Avvisi.h"
-#include "app/Lingua.h"
-#include "app/Testi.h"
+#include "base/Avvisi.h"
+#include "base/Lingua.h"
+#include "base/Testi.h"
 
 #include <QKeyEvent>
 #include <QPainter>

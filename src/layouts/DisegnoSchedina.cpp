@@ -1,8 +1,8 @@
 // Geometry and drawing of a ticket layout.
 #include "SchemaSchedina.h"
 
-#include "app/Lingua.h"
-#include "app/Testi.h"
+#include "base/Lingua.h"
+#include "base/Testi.h"
 #include "printing/MmPrinter.h"
 
 TPosizione TSchemaSchedina::PosizioneBlocco(int b) const {

@@ -1,7 +1,7 @@
 #include "SchemaSchedina.h"
 
-#include "app/Blocchi.h"
-#include "app/Testi.h"
+#include "base/Blocchi.h"
+#include "base/Testi.h"
 
 #include <cstring>
 

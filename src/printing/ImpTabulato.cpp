@@ -1,8 +1,8 @@
 #include "ImpTabulato.h"
 
-#include "app/Blocchi.h"
-#include "app/Lingua.h"
-#include "app/Testi.h"
+#include "base/Blocchi.h"
+#include "base/Lingua.h"
+#include "base/Testi.h"
 
 #include <memory>
 

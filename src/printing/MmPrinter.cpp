@@ -1,6 +1,6 @@
 #include "MmPrinter.h"
 
-#include "app/Lingua.h"
+#include "base/Lingua.h"
 
 #include <cmath>
 

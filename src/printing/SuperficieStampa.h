@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ErroreProgramma.h"
+#include "base/ErroreProgramma.h"
 
 #include <QFontMetrics>
 #include <QImage>

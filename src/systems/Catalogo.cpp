@@ -1,8 +1,8 @@
 #include "Catalogo.h"
 
-#include "app/Ambiente.h"
-#include "app/Lingua.h"
-#include "app/Testi.h"
+#include "base/Ambiente.h"
+#include "base/Lingua.h"
+#include "base/Testi.h"
 
 #include <QDir>
 #include <QFile>

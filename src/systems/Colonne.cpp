@@ -1,10 +1,10 @@
 #include "Colonne.h"
 
 #include "Combinazione.h"
-#include "app/Avvisi.h"
-#include "app/Blocchi.h"
-#include "app/ErroreProgramma.h"
-#include "app/Lingua.h"
+#include "base/Avvisi.h"
+#include "base/Blocchi.h"
+#include "base/ErroreProgramma.h"
+#include "base/Lingua.h"
 
 #include <QDir>
 #include <QFile>

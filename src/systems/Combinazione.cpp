@@ -1,6 +1,6 @@
 #include "Combinazione.h"
 
-#include "app/Blocchi.h"
+#include "base/Blocchi.h"
 
 bool TCombinazione::Contiene(int valore) const {
     const int inUso = PostiInUso();

@@ -1,7 +1,7 @@
 #include "FileGioco.h"
 
-#include "app/Blocchi.h"
-#include "app/Testi.h"
+#include "base/Blocchi.h"
+#include "base/Testi.h"
 
 #include <array>
 

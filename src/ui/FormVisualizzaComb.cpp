@@ -1,6 +1,6 @@
 #include "FormVisualizzaComb.h"
 
-#include "app/Lingua.h"
+#include "base/Lingua.h"
 #include "controls/GrigliaTesti.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "app/ErroreProgramma.h"
 #include "app/GuardiaComandi.h"
+#include "base/ErroreProgramma.h"
 #include "support/Modali.h"
 
 #include <QWidget>

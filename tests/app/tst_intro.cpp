@@ -1,5 +1,5 @@
-#include "app/Caratteri.h"
 #include "app/FormIntro.h"
+#include "base/Caratteri.h"
 #include "support/CartellaProva.h"
 #include "support/Modali.h"
 #include "ui/FormPrincipale.h"

@@ -1,5 +1,5 @@
 #include "app/AvvisiFinestre.h"
-#include "app/Caratteri.h"
+#include "base/Caratteri.h"
 #include "controls/LCasSelector.h"
 #include "support/Modali.h"
 

@@ -1,4 +1,4 @@
-#include "app/Caratteri.h"
+#include "base/Caratteri.h"
 #include "controls/AdattaColonna.h"
 #include "controls/SelGrid.h"
 

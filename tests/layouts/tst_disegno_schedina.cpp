@@ -1,4 +1,4 @@
-#include "app/Caratteri.h"
+#include "base/Caratteri.h"
 #include "layouts/SchemaSchedina.h"
 #include "printing/MmPrinter.h"
 #include "printing/PagineImmagine.h"

@@ -1,5 +1,5 @@
-#include "app/ErroreProgramma.h"
-#include "app/Testi.h"
+#include "base/ErroreProgramma.h"
+#include "base/Testi.h"
 #include "layouts/GestoreSchemi.h"
 #include "printing/ImpTabulato.h"
 #include "support/CartellaProva.h"

@@ -1,4 +1,4 @@
-#include "app/ErroreProgramma.h"
+#include "base/ErroreProgramma.h"
 #include "printing/ImpTabulato.h"
 #include "support/CartellaProva.h"
 #include "support/DispositivoGuasto.h"

@@ -1,5 +1,5 @@
-#include "app/Caratteri.h"
-#include "app/Lingua.h"
+#include "base/Caratteri.h"
+#include "base/Lingua.h"
 #include "printing/MmPrinter.h"
 #include "printing/PagineImmagine.h"
 #include "support/CartellaProva.h"

@@ -1,7 +1,7 @@
 // A ticket printed through the system printer: a CUPS queue that writes PDF files, started by
 // the test script on a scheduler of its own. The PDF is rasterised back and the filled boxes
 // must stand where the layout puts them, shifted only by the printable area's offset.
-#include "app/Caratteri.h"
+#include "base/Caratteri.h"
 #include "layouts/SchemaSchedina.h"
 #include "printing/MmPrinter.h"
 #include "printing/StampanteSistema.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Ambiente.h"
+#include "base/Ambiente.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Avvisi.h"
+#include "base/Avvisi.h"
 
 #include <QStringList>
 

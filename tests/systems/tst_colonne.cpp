@@ -1,5 +1,5 @@
-#include "app/ErroreProgramma.h"
-#include "app/Lingua.h"
+#include "base/ErroreProgramma.h"
+#include "base/Lingua.h"
 #include "support/CartellaProva.h"
 #include "support/Colonna.h"
 #include "support/DiscoPieno.h"

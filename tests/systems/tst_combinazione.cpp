@@ -1,4 +1,4 @@
-#include "app/ErroreProgramma.h"
+#include "base/ErroreProgramma.h"
 #include "support/DispositivoGuasto.h"
 #include "systems/Combinazione.h"
 

@@ -1,6 +1,6 @@
 #include "app/AvvisiFinestre.h"
-#include "app/Caratteri.h"
 #include "app/FinestraAiuto.h"
+#include "base/Caratteri.h"
 #include "controls/GrigliaTesti.h"
 #include "controls/LCasSelector.h"
 #include "controls/SelGrid.h"

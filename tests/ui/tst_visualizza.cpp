@@ -1,4 +1,4 @@
-#include "app/Caratteri.h"
+#include "base/Caratteri.h"
 #include "controls/GrigliaTesti.h"
 #include "ui/FormVisualizzaComb.h"
 

@@ -4,10 +4,6 @@
 
 #include <QDir>
 
-namespace {
-QString cartellaProgramma = QStringLiteral(".");
-}
-
 QString TestoVersione(qint32 versione) {
     QString testo = QString::number(versione / 100.0, 'f', 2);
     if (testo.contains(QStringLiteral("00")))
@@ -38,19 +34,11 @@ void InizializzaAmbiente(const QString& percorsoEseguibile) {
     }
     if (cartella.isEmpty() || !QDir::setCurrent(cartella))
         cartella = QStringLiteral(".");
-    cartellaProgramma = cartella;
+    FissaCartellaProgramma(cartella);
     CaricaLingua();
 }
 
 void RilasciaAmbiente() {
     SvuotaLingua();
-    cartellaProgramma = QStringLiteral(".");
-}
-
-const QString& CartellaProgramma() {
-    return cartellaProgramma;
-}
-
-QString PercorsoProgramma(const QString& nome) {
-    return cartellaProgramma + u'/' + nome;
+    FissaCartellaProgramma(QStringLiteral("."));
 }

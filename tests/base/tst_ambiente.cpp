@@ -1,5 +1,5 @@
-#include "app/Ambiente.h"
-#include "app/Lingua.h"
+#include "base/Ambiente.h"
+#include "base/Lingua.h"
 
 #include <QDir>
 #include <QFile>

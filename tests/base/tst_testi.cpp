@@ -1,5 +1,5 @@
-#include "app/Ambiente.h"
-#include "app/Testi.h"
+#include "base/Ambiente.h"
+#include "base/Testi.h"
 
 #include <QtTest>
 

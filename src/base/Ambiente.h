@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CartellaProgramma.h"
+
 #include <QString>
 
 // The program version in hundredths: stored in every play file and shown in titles.
@@ -17,9 +19,3 @@ QString NomePiattaforma();
 void InizializzaAmbiente(const QString& percorsoEseguibile);
 // Releases the translation table and the program folder at the end of the run.
 void RilasciaAmbiente();
-
-// The folder of the executable without a trailing separator ("/" stays "/"); "." when it
-// could not be determined or made the working folder.
-const QString& CartellaProgramma();
-// A file beside the executable: CartellaProgramma + "/" + name.
-QString PercorsoProgramma(const QString& nome);

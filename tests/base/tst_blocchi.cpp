@@ -1,5 +1,5 @@
-#include "app/Blocchi.h"
-#include "app/ErroreProgramma.h"
+#include "base/Blocchi.h"
+#include "base/ErroreProgramma.h"
 #include "support/DispositivoGuasto.h"
 
 #include <QBuffer>

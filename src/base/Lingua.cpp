@@ -1,6 +1,6 @@
 #include "Lingua.h"
 
-#include "Ambiente.h"
+#include "CartellaProgramma.h"
 #include "Testi.h"
 
 #include <QFile>

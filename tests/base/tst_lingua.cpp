@@ -1,5 +1,5 @@
-#include "app/Lingua.h"
-#include "app/Testi.h"
+#include "base/Lingua.h"
+#include "base/Testi.h"
 #include "support/CartellaProva.h"
 
 #include <QtTest>
