@@ -81,6 +81,10 @@ QString LeggiCampoTesto(const unsigned char* campo, int capacita) {
 }
 
 void ScriviCampoTesto(unsigned char* campo, int capacita, const QString& testo) {
+    // A text that the field already reads as keeps the field's bytes, its length byte too:
+    // a length stored above the capacity survives an unchanged save.
+    if (LeggiCampoTesto(campo, capacita) == testo)
+        return;
     const QByteArray byte = InWindows1252(testo).left(capacita);
     campo[0] = static_cast<unsigned char>(byte.size());
     std::memcpy(campo + 1, byte.constData(), static_cast<size_t>(byte.size()));

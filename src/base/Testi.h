@@ -18,7 +18,8 @@ QByteArray InWindows1252(const QString& testo);
 
 // A text field of a record: a length byte, then `capacita` Windows-1252 character bytes.
 // A stored length above the capacity is read as the capacity. Writing sets the length and
-// the text's bytes (cut to the capacity) and leaves the bytes after the text as they are.
+// the text's bytes (cut to the capacity) and leaves the bytes after the text as they are; a
+// text equal to what the field reads leaves the field untouched.
 QString LeggiCampoTesto(const unsigned char* campo, int capacita);
 void ScriviCampoTesto(unsigned char* campo, int capacita, const QString& testo);
 

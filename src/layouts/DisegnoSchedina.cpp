@@ -5,20 +5,24 @@
 #include "base/Testi.h"
 #include "printing/MmPrinter.h"
 
+#include <algorithm>
+#include <climits>
+
 TPosizione TSchemaSchedina::PosizioneBlocco(int b) const {
     const int perRiga = BlocchiInRiga();
     return {(b - 1) % perRiga + 1, (b - 1) / perRiga + 1};
 }
 
-std::vector<TPosizione> TSchemaSchedina::CelleNumeri() const {
+std::vector<TPosizione> TSchemaSchedina::CelleNumeri(int fino) const {
     const int N = std::max(QuantitaNumeri, 0);
+    const int quante = std::clamp(fino, 0, N);
     const int P = NumeriPerRiga();
     const int R = N / P + (N % P > 0 ? 1 : 0);
     std::vector<TPosizione> celle;
-    celle.reserve(static_cast<std::size_t>(N));
+    celle.reserve(static_cast<std::size_t>(quante));
     TPosizione cella = Blocco.DaSinistraADestra ? TPosizione{Blocco.Spiazzamento + 1, 1}
                                                 : TPosizione{1, Blocco.Spiazzamento + 1};
-    for (int k = 1; k <= N; ++k) {
+    for (int k = 1; k <= quante; ++k) {
         celle.push_back(cella);
         // A large offset only moves number 1: the first step wraps at once.
         if (Blocco.DaSinistraADestra) {
@@ -37,7 +41,7 @@ std::vector<TPosizione> TSchemaSchedina::CelleNumeri() const {
 }
 
 TPosizione TSchemaSchedina::CellaNumero(int k) const {
-    const std::vector<TPosizione> celle = CelleNumeri();
+    const std::vector<TPosizione> celle = CelleNumeri(k);
     if (k < 1 || k > static_cast<int>(celle.size()))
         return {};
     return celle[static_cast<std::size_t>(k - 1)];
@@ -83,8 +87,11 @@ void TSchemaSchedina::DisegnaBlocco(TmmPrinter& stampante, int b, const TColonna
     if (QuantitaNumeri <= 0)
         return;
     const TPosizione blocco = PosizioneBlocco(b);
-    const std::vector<TPosizione> celle = CelleNumeri();
-    for (int k = 1; k <= QuantitaNumeri; ++k)
+    // A combination holds numbers up to 255 at most: a layout read with millions of numbers
+    // walks no further than that to mark one.
+    const int ultimo = tutti ? QuantitaNumeri : *std::max_element(colonna.begin(), colonna.end());
+    const std::vector<TPosizione> celle = CelleNumeri(ultimo);
+    for (int k = 1; k <= static_cast<int>(celle.size()); ++k)
         if (tutti || ContieneNumero(colonna, k))
             DisegnaQuadratino(stampante,
                               Rettangolo(*this, blocco, celle[static_cast<std::size_t>(k - 1)]));

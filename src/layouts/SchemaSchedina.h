@@ -5,6 +5,7 @@
 #include <QIODevice>
 #include <QString>
 #include <array>
+#include <climits>
 #include <vector>
 
 class TmmPrinter;
@@ -76,8 +77,8 @@ public:
     // a block (the walk from Spiazzamento), and the box of number k of block b.
     TPosizione PosizioneBlocco(int b) const;
     TPosizione CellaNumero(int k) const;
-    // The cells of numbers 1..QuantitaNumeri in one walk.
-    std::vector<TPosizione> CelleNumeri() const;
+    // The cells of numbers 1..QuantitaNumeri, or of the first `fino` of them, in one walk.
+    std::vector<TPosizione> CelleNumeri(int fino = INT_MAX) const;
     TRettangoloMm RettangoloNumero(int b, int k) const;
     TRettangoloMm RettangoloSegno(int s) const; // sign s from 1 to 20
 

@@ -2,20 +2,33 @@
 
 #include "base/Lingua.h"
 
+#include <algorithm>
 #include <cmath>
 
 TmmPrinter::TmmPrinter(TSuperficieStampa& stampante)
     : RisoluzioneX(stampante.RisoluzioneX()), RisoluzioneY(stampante.RisoluzioneY()),
       stampante_(stampante) {}
 
+namespace {
+
+// Truncated to a whole pixel and held within the printer's bounds; a value that is no number
+// lies before the page, where nothing is seen.
+int InPixel(double mm, double risoluzione) {
+    const double pixel = std::trunc(mm * TmmPrinter::PolliciPerMm * risoluzione);
+    if (std::isnan(pixel))
+        return -TmmPrinter::LimitePixel;
+    return static_cast<int>(
+        std::clamp<double>(pixel, -TmmPrinter::LimitePixel, TmmPrinter::LimitePixel));
+}
+
+} // namespace
+
 int TmmPrinter::MmInPixelX(double mm) const {
-    const double pollici = mm * PolliciPerMm;
-    return static_cast<int>(std::trunc(pollici * RisoluzioneX));
+    return InPixel(mm, RisoluzioneX);
 }
 
 int TmmPrinter::MmInPixelY(double mm) const {
-    const double pollici = mm * PolliciPerMm;
-    return static_cast<int>(std::trunc(pollici * RisoluzioneY));
+    return InPixel(mm, RisoluzioneY);
 }
 
 double TmmPrinter::PixelInMmX(int pixel) const {

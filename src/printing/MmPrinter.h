@@ -20,6 +20,10 @@ public:
 class TmmPrinter {
 public:
     static constexpr double PolliciPerMm = 0.03937;
+    // Device coordinates are held within this many pixels of the page's corner (over 700 m
+    // at 9600 dpi): whatever a layout stores, the sum or difference of two coordinates, and a
+    // text's height added to one, stays inside an int.
+    static constexpr int LimitePixel = 1 << 28;
 
     explicit TmmPrinter(TSuperficieStampa& stampante);
 
@@ -30,6 +34,8 @@ public:
     TSuperficieStampa& Stampante() { return stampante_; }
     QPainter& Canvas() { return stampante_.Pittore(); }
 
+    // Millimetres to device pixels, truncated; not a number, infinities and lengths beyond
+    // the bounds give -LimitePixel or LimitePixel.
     int MmInPixelX(double mm) const;
     int MmInPixelY(double mm) const;
     double PixelInMmX(int pixel) const;

@@ -1,10 +1,14 @@
 #include "base/Caratteri.h"
+#include "layouts/GestoreSchemi.h"
 #include "layouts/SchemaSchedina.h"
 #include "printing/MmPrinter.h"
 #include "printing/PagineImmagine.h"
+#include "support/CartellaProva.h"
 #include "support/Colonna.h"
 
 #include <QtTest>
+#include <cmath>
+#include <limits>
 
 Q_DECLARE_METATYPE(TPosizione)
 
@@ -197,6 +201,66 @@ private slots:
         QCOMPARE(Neri(pagina), a.width() * a.height() + b.width() * b.height());
         QCOMPARE(Neri(pagina, b), b.width() * b.height());
     }
+    // Two stored layouts whose lengths no page holds: a first column at NaN, a named sign at
+    // 1e300 mm. Every box, sign and caption of each is drawn; what lands off the page leaves
+    // nothing on it and the rest is drawn as usual.
+    void schemiFuoriDallaPagina() {
+        TCartellaProva cartella;
+        {
+            TGestoreSchemiSchedine gestore;
+            auto nan = std::make_unique<TSchemaSchedina>();
+            nan->PrimaColX = std::numeric_limits<double>::quiet_NaN();
+            nan->Segni[0].Nome = QStringLiteral("Jolly");
+            auto lontano = std::make_unique<TSchemaSchedina>();
+            lontano->Segni[0].Nome = QStringLiteral("Jolly");
+            lontano->Segni[0].PosY = 1e300;
+            lontano->Segni[1].Nome = QStringLiteral("Superstar");
+            gestore.Schemi.push_back(std::move(nan));
+            gestore.Schemi.push_back(std::move(lontano));
+            QVERIFY(gestore.Salva(FileSchemi()));
+        }
+        TGestoreSchemiSchedine gestore;
+        gestore.Carica(FileSchemi());
+        QCOMPARE(gestore.Schemi.size(), std::size_t(2));
+        QVERIFY(std::isnan(gestore.Schemi[0]->PrimaColX));
+        QCOMPARE(gestore.Schemi[1]->Segni[0].PosY, 1e300);
+
+        auto disegnaTutto = [](const TSchemaSchedina& s, TProva& p) {
+            for (int b = 1; b <= s.BlocchiPerSchedina; ++b)
+                s.DisegnaBlocco(p.stampante, b, C({1, 2, 3}), true);
+            s.DisegnaSegni(p.stampante, 0, true);
+        };
+        // The first: the sign only, at its usual place.
+        TProva p1;
+        disegnaTutto(*gestore.Schemi[0], p1);
+        const QRect segno = Dispositivo(p1.stampante, gestore.Schemi[0]->RettangoloSegno(1));
+        QCOMPARE(Neri(p1.Pagina()), segno.width() * segno.height());
+
+        // The second: as the default layout with only its second sign.
+        TProva p2, atteso;
+        disegnaTutto(*gestore.Schemi[1], p2);
+        gestore.Schemi[1]->DisegnaScritta(p2.stampante, {}, true);
+        TSchemaSchedina normale;
+        normale.Segni[1].Nome = QStringLiteral("Superstar");
+        disegnaTutto(normale, atteso);
+        normale.DisegnaScritta(atteso.stampante, {}, true);
+        QVERIFY(Neri(atteso.Pagina()) > 10 * 49 * 21 * 21);
+        QCOMPARE(p2.Pagina(), atteso.Pagina());
+    }
+
+    // A combination marks its numbers of a layout read with millions of them without walking
+    // them all.
+    void moltissimiNumeri() {
+        TSchemaSchedina s;
+        s.QuantitaNumeri = std::numeric_limits<qint32>::max();
+        s.Blocco.NumeriPerRigaBlocco = 1;
+        TProva p;
+        s.DisegnaBlocco(p.stampante, 1, C({2}), false);
+        const QRect r = Dispositivo(p.stampante, s.RettangoloNumero(1, 2));
+        QCOMPARE(r.top(), p.stampante.MmInPixelY(23.0));
+        QCOMPARE(Neri(p.Pagina()), r.width() * r.height());
+    }
+
     void scritta() {
         TSchemaSchedina s;
         TProva p;

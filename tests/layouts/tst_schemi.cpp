@@ -32,20 +32,13 @@ qint32 Intero(const QByteArray& b, int offset) {
     return i;
 }
 
-// A store file of random bytes in which only the lengths of the texts are kept valid: every
-// byte without meaning carries something that a careless writer would lose.
+// A store file of random bytes: every byte without meaning, and text lengths above their
+// capacity, carry something that a careless writer would lose.
 QByteArray FileCasuale(quint32 seme, int schemi) {
     QRandomGenerator caso(seme);
     QByteArray b(51 + schemi * TSchemaSchedina::ByteSuFile, '\0');
     for (char& c : b)
         c = static_cast<char>(caso.bounded(256));
-    b[8] = static_cast<char>(caso.bounded(31));
-    for (int s = 0; s < schemi; ++s) {
-        const int r = 51 + s * TSchemaSchedina::ByteSuFile;
-        b[r] = static_cast<char>(caso.bounded(31));
-        for (int segno = 0; segno < 20; ++segno)
-            b[r + 108 + segno * 44] = static_cast<char>(caso.bounded(28));
-    }
     return b;
 }
 
@@ -212,19 +205,45 @@ private slots:
         QVERIFY(GestoreSchemi().Schemi.empty());
     }
 
+    // A stored length above the capacity reads as the capacity and saves back as stored
+    // while the text is unchanged; a changed text writes its own length.
+    void testiOltreLaCapacita_data() {
+        QTest::addColumn<int>("lunghezzaNome");
+        QTest::addColumn<int>("lunghezzaSegno");
+        QTest::newRow("31 e 28") << 31 << 28;
+        QTest::newRow("45 e 200") << 45 << 200;
+        QTest::newRow("255 e 255") << 255 << 255;
+    }
     void testiOltreLaCapacita() {
+        QFETCH(int, lunghezzaNome);
+        QFETCH(int, lunghezzaSegno);
         TCartellaProva cartella;
         QByteArray file = FileCasuale(9, 1);
-        const int r = 51;
-        file[r] = char(45);                 // Nome: 45 in a field of 30
-        file[r + 108 + 44 * 3] = char(200); // sign 4: 200 in a field of 27
+        const int r = 51, segno4 = r + 108 + 44 * 3;
+        file[r] = char(lunghezzaNome);        // Nome: a field of 30
+        file[r + 108] = char(lunghezzaSegno); // sign 1: a field of 27
+        file[segno4] = char(lunghezzaSegno);  // sign 4
         cartella.Scrivi("Tikets.dat", file);
         TGestoreSchemiSchedine gestore;
         gestore.Carica(FileSchemi());
         QCOMPARE(gestore.Schemi[0]->Nome.size(), 30);
         QCOMPARE(gestore.Schemi[0]->Segni[3].Nome.size(), 27);
-        QCOMPARE(gestore.Schemi[0]->Segni[3].Nome,
-                 DaWindows1252(file.mid(r + 108 + 44 * 3 + 1, 27)));
+        QCOMPARE(gestore.Schemi[0]->Segni[3].Nome, DaWindows1252(file.mid(segno4 + 1, 27)));
+
+        QVERIFY(gestore.Salva(FileSchemi()));
+        QCOMPARE(cartella.Leggi("Tikets.dat").toHex(), file.toHex());
+
+        gestore.Schemi[0]->Nome = QStringLiteral("Lotto");
+        gestore.Schemi[0]->Segni[3].Nome = QString(40, u's');
+        QVERIFY(gestore.Salva(FileSchemi()));
+        const QByteArray salvato = cartella.Leggi("Tikets.dat");
+        QCOMPARE(int(quint8(salvato[r])), 5);
+        QCOMPARE(salvato.mid(r + 1, 5), QByteArray("Lotto"));
+        QCOMPARE(int(quint8(salvato[segno4])), 27);
+        QCOMPARE(salvato.mid(segno4 + 1, 27), QByteArray(27, 's'));
+        QCOMPARE(int(quint8(salvato[r + 108])), lunghezzaSegno); // sign 1 untouched
+        QCOMPARE(salvato.mid(r + 31),
+                 file.mid(r + 31).replace(segno4 - r - 31, 28, salvato.mid(segno4, 28)));
     }
     void conteggiNulliNonDividono() {
         TCartellaProva cartella;

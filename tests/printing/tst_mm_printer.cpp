@@ -5,6 +5,7 @@
 #include "support/CartellaProva.h"
 
 #include <QtTest>
+#include <limits>
 
 namespace {
 
@@ -55,6 +56,29 @@ private slots:
         QCOMPARE(stampante.MmInPixelX(mm), pixel);
         QCOMPARE(stampante.MmInPixelY(mm), pixel);
     }
+    // Values a layout file can hold that no page can: held to the bounds, never wrapped.
+    void conversioniOltreILimite_data() {
+        QTest::addColumn<double>("mm");
+        QTest::addColumn<int>("pixel");
+        const double infinito = std::numeric_limits<double>::infinity();
+        const int limite = TmmPrinter::LimitePixel;
+        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << -limite;
+        QTest::newRow("+inf") << infinito << limite;
+        QTest::newRow("-inf") << -infinito << -limite;
+        QTest::newRow("1e300") << 1e300 << limite;
+        QTest::newRow("-1e300") << -1e300 << -limite;
+        QTest::newRow("int oltre") << 3e8 << limite;
+        QTest::newRow("ancora dentro") << 1e5 << 4724400; // 10 m
+    }
+    void conversioniOltreILimite() {
+        QFETCH(double, mm);
+        QFETCH(int, pixel);
+        TPagineImmagine pagine(1200);
+        TmmPrinter stampante(pagine);
+        QCOMPARE(stampante.MmInPixelX(mm), pixel);
+        QCOMPARE(stampante.MmInPixelY(mm), pixel);
+    }
+
     void pixelInMm() {
         TPagineImmagine pagine(300);
         TmmPrinter stampante(pagine);
