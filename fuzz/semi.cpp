@@ -1,0 +1,90 @@
+// Writes the seed corpus of every fuzz target from valid files: catalogue systems and their
+// names, a play file and a layout store written by the program's own writers, the English
+// translation. Usage: fuzz_semi <source folder> <corpus folder>
+#include "layouts/GestoreSchemi.h"
+#include "printing/ImpTabulato.h"
+#include "systems/FileGioco.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <cstdio>
+
+namespace {
+
+bool Scrivi(const QString& percorso, const QByteArray& byte) {
+    QDir().mkpath(QFileInfo(percorso).path());
+    QFile file(percorso);
+    return file.open(QIODevice::WriteOnly) && file.write(byte) == byte.size();
+}
+
+QByteArray Leggi(const QString& percorso) {
+    QFile file(percorso);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication applicazione(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: fuzz_semi <source folder> <corpus folder>\n");
+        return 2;
+    }
+    const QString sorgenti = QString::fromLocal8Bit(argv[1]);
+    const QString corpus = QString::fromLocal8Bit(argv[2]);
+    bool fatto = true;
+
+    // Systems: the player's count of numbers, then the file; names: game, records, name.
+    int n = 0;
+    for (const char* gioco : {"Pick5", "Pick6", "Pick7"}) {
+        const QDir cartella(sorgenti + QStringLiteral("/data/") + QLatin1String(gioco));
+        const QStringList nomi = cartella.entryList({QStringLiteral("*.cmb")}, QDir::Files);
+        for (qsizetype i = 0; i < nomi.size(); i += 7, ++n) {
+            const QByteArray sistema = Leggi(cartella.filePath(nomi[i]));
+            const int numeri = nomi[i].left(2).toInt();
+            if (sistema.size() <= 4000)
+                fatto &=
+                    Scrivi(corpus + QStringLiteral("/sistema/%1").arg(n), char(numeri) + sistema);
+            fatto &= Scrivi(corpus + QStringLiteral("/nome_sistema/%1").arg(n),
+                            QByteArray(1, char(gioco[4] - '5')) +
+                                char(std::min<qsizetype>(sistema.size() / 10, 255)) +
+                                nomi[i].toLatin1());
+        }
+    }
+
+    TDatiGioco dati;
+    dati.Versione = 100;
+    dati.Gioco = 1;
+    dati.NomeSistema = QStringLiteral("10F5R.cmb");
+    dati.Numeri = TCombinazione(10);
+    for (int p = 1; p <= 10; ++p)
+        dati.Numeri.ImpostaNumero(p, static_cast<qint16>(p * 8));
+    QBuffer gioco;
+    gioco.open(QIODevice::WriteOnly);
+    fatto &= ScriviDatiGioco(gioco, dati);
+    fatto &= Scrivi(corpus + QStringLiteral("/file_gioco/1"), gioco.data());
+
+    QDir().mkpath(corpus + QStringLiteral("/tikets"));
+    for (int schemi : {0, 1, 3}) {
+        TGestoreSchemiSchedine gestore;
+        for (int s = 0; s < schemi; ++s) {
+            auto schema = std::make_unique<TSchemaSchedina>();
+            schema->Nome = QStringLiteral("Gioco %1").arg(s + 1);
+            schema->Segni[0].Nome = QStringLiteral("Jolly");
+            schema->Segni[2].Nome = QStringLiteral("Superstar");
+            schema->QuantitaNumeri = 90;
+            schema->Blocco.NumeriPerRigaBlocco = static_cast<quint8>(9 + s);
+            gestore.Schemi.push_back(std::move(schema));
+        }
+        gestore.Corrente = schemi - 1;
+        fatto &= gestore.Salva(corpus + QStringLiteral("/tikets/%1").arg(schemi));
+    }
+
+    fatto &= Scrivi(corpus + QStringLiteral("/lingua/English.txt"),
+                    Leggi(sorgenti + QStringLiteral("/data/languages/English.txt")));
+    if (!fatto)
+        std::fprintf(stderr, "fuzz_semi: could not write the corpus in %s\n", argv[2]);
+    return fatto ? 0 : 1;
+}
