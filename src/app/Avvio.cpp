@@ -2,14 +2,21 @@
 
 #include "AvvisiFinestre.h"
 #include "FormIntro.h"
+#include "IconaProgramma.h"
+#include "TraduzioneQt.h"
 #include "base/Ambiente.h"
 #include "base/Caratteri.h"
 #include "layouts/GestoreSchemi.h"
 
 #include <QApplication>
+#include <QTranslator>
 
 int EseguiTornamatica(QApplication& applicazione) {
     InizializzaAmbiente(QCoreApplication::applicationFilePath());
+    QTranslator traduzioneQt;
+    if (CaricaTraduzioneQt(traduzioneQt))
+        QCoreApplication::installTranslator(&traduzioneQt);
+    QApplication::setWindowIcon(IconaProgramma());
     CreaGestoreSchemi();
     ImpostaSostituzioniCaratteri();
     TAvvisiFinestre avvisi;

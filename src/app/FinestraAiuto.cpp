@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -35,6 +36,13 @@ TFinestraAiuto::TFinestraAiuto(int argomento, QWidget* parent) : QDialog(parent)
     } else {
         Testo->setPlainText(FileAiuto() + QStringLiteral(" ?"));
     }
+}
+
+void AiutoConF1(QWidget* finestra, int argomento) {
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), finestra);
+    f1->setObjectName(QStringLiteral("AiutoF1"));
+    QObject::connect(f1, &QShortcut::activated, finestra,
+                     [finestra, argomento] { TFinestraAiuto::Mostra(finestra, argomento); });
 }
 
 void TFinestraAiuto::Mostra(QWidget* parent, int argomento) {

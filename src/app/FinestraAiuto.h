@@ -17,5 +17,8 @@ public:
     QTextBrowser* Testo = nullptr;
 };
 
+// F1 anywhere in the window opens the help at the window's topic.
+void AiutoConF1(QWidget* finestra, int argomento);
+
 // The help page beside the program.
 QString FileAiuto();

@@ -1,5 +1,7 @@
 #include "GrigliaTesti.h"
 
+#include <QCoreApplication>
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -259,6 +261,11 @@ void TGrigliaTesti::resizeEvent(QResizeEvent* evento) {
 }
 
 void TGrigliaTesti::wheelEvent(QWheelEvent* evento) {
+    if (barraRotella_ && !barraVerticale_->isVisible()) {
+        QCoreApplication::sendEvent(barraRotella_, evento);
+        evento->accept();
+        return;
+    }
     if (barraVerticale_->isVisible())
         SetTopRow(primaRiga_ - evento->angleDelta().y() / 120);
     evento->accept();

@@ -62,6 +62,10 @@ public:
     void SetTopRow(int r);
     void SetLeftCol(int c);
 
+    // A scroll bar outside the grid that the mouse wheel over the grid moves, as its own
+    // vertical bar would; the bar's change handler then refills the grid.
+    void SetBarraRotella(QScrollBar* barra) { barraRotella_ = barra; }
+
     // The cells' area: inside the border, beside the scroll bars.
     QRect AreaCelle() const;
     int ClientWidth() const { return AreaCelle().width(); }
@@ -110,5 +114,6 @@ private:
     int primaColonna_ = 0;
     int primaRiga_ = 0;
     QScrollBar* barraVerticale_ = nullptr;
+    QScrollBar* barraRotella_ = nullptr;
     QScrollBar* barraOrizzontale_ = nullptr;
 };

@@ -192,10 +192,26 @@ void TLCasSelector::AggiornaCaselle() {
         if (nuova)
             casella->show();
     }
-    // Surplus boxes go from the end; created in ascending place, the Tab order follows them.
+    // Surplus boxes go from the end.
     while (static_cast<int>(listaCaselle_.size()) > totaleNumeri_)
         listaCaselle_.pop_back();
+    OrdinaTab();
     ApplicaDimensione();
+}
+
+void TLCasSelector::OrdinaTab() {
+    // A box made after the window's other controls would come after them in the Tab order:
+    // the boxes are chained by place right where the selector stands, so that Tab from the
+    // last box reaches the control that follows the selector. Qt chains only widgets that take
+    // focus, so the selector takes it for as long as it is chained.
+    const Qt::FocusPolicy politica = focusPolicy();
+    setFocusPolicy(Qt::TabFocus);
+    QWidget* precedente = this;
+    for (const auto& cella : listaCaselle_) {
+        QWidget::setTabOrder(precedente, cella->Casella);
+        precedente = cella->Casella;
+    }
+    setFocusPolicy(politica);
 }
 
 void TLCasSelector::paintEvent(QPaintEvent*) {

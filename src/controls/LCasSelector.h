@@ -95,6 +95,7 @@ private:
     // Stores a setting, rebuilds the boxes and repaints.
     void Imposta(int& campo, int valore);
     void AggiornaCaselle();
+    void OrdinaTab();
     void ApplicaDimensione();
     void DisegnaIntestazione(QPainter& pittore);
     bool ConIntestazione() const { return numFisse_ > 0 && numFisse_ < numeriPerRiga_; }

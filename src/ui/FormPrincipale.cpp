@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -110,7 +111,9 @@ QString ChiediFile(QWidget* genitore, bool salva, const QString& titolo, const Q
 
 TFormPrincipale::TFormPrincipale(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormPrincipale"));
-    setFixedSize(640, 472);
+    // 640 x 472 with its frame and title bar, as the window was designed: the client area
+    // is what the panels fill.
+    setFixedSize(632, 445);
     setFont(Carattere(QStringLiteral("MS Sans Serif"), 11));
     if (const QScreen* schermo = QGuiApplication::primaryScreen())
         move(schermo->availableGeometry().center() - rect().center());
@@ -184,6 +187,8 @@ TFormPrincipale::TFormPrincipale(QWidget* parent) : QDialog(parent) {
     connect(ComboPick, &QComboBox::activated, this,
             [this] { EseguiComando(this, [this] { ComboPickChange(); }); });
     connect(SelGrid, &TGrigliaTesti::OnMouseDown, this, &TFormPrincipale::SelGridMouseDown);
+    SelGrid->SetBarraRotella(ScrollBar);
+    AiutoConF1(this, ArgomentoAiuto);
     connect(ScrollBar, &QScrollBar::valueChanged, this, &TFormPrincipale::ScrollBarChange);
     auto comando = [this](QPushButton* pulsante, void (TFormPrincipale::*gestore)()) {
         connect(pulsante, &QPushButton::clicked, this,
@@ -233,6 +238,16 @@ void TFormPrincipale::FormCreate() {
     ComboPick->clear();
     ComboPick->addItems({Traduci(QStringLiteral("Pick 5")), Traduci(QStringLiteral("Pick 6")),
                          Traduci(QStringLiteral("Pick 7"))});
+}
+
+void TFormPrincipale::keyPressEvent(QKeyEvent* evento) {
+    // Only "Esci" and the close box end the program: Escape, which would reject a dialog,
+    // does nothing here.
+    if (evento->matches(QKeySequence::Cancel)) {
+        evento->accept();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
 }
 
 void TFormPrincipale::showEvent(QShowEvent* evento) {

@@ -1,16 +1,19 @@
 #include "FormVisualizzaComb.h"
 
+#include "app/FinestraAiuto.h"
 #include "base/Lingua.h"
 #include "controls/GrigliaTesti.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
 
 TFormVisualizzaComb::TFormVisualizzaComb(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormVisualizzaComb"));
-    setFixedSize(432, 310);
+    // 432 x 310 with its frame and title bar, as the window was designed.
+    setFixedSize(424, 283);
     QFont carattere(QStringLiteral("MS Sans Serif"));
     carattere.setPixelSize(11);
     setFont(carattere);
@@ -32,12 +35,16 @@ TFormVisualizzaComb::TFormVisualizzaComb(QWidget* parent) : QDialog(parent) {
     ScrollBar1->setSingleStep(1);
     ScrollBar1->setPageStep(10);
     connect(ScrollBar1, &QScrollBar::valueChanged, this, &TFormVisualizzaComb::Aggiorna);
+    Grid->SetBarraRotella(ScrollBar1);
+    AiutoConF1(this, ArgomentoAiuto);
 
     Chiudi = new QPushButton(this);
     Chiudi->setObjectName(QStringLiteral("Chiudi"));
     Chiudi->setGeometry(338, 5, 81, 29);
     Chiudi->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     connect(Chiudi, &QPushButton::clicked, this, &QDialog::accept);
+    Chiudi->installEventFilter(this);
+    Grid->installEventFilter(this);
 
     FormCreate();
 }
@@ -87,6 +94,50 @@ void TFormVisualizzaComb::Aggiorna() {
             Grid->SetCells(1, r, QString());
         }
     }
+}
+
+bool TFormVisualizzaComb::Scorri(int tasto) {
+    // The list moves as a list box would: a row, a page of rows, to either end.
+    const int p = ScrollBar1->value();
+    switch (tasto) {
+    case Qt::Key_Up:
+        ScrollBar1->setValue(p - 1);
+        return true;
+    case Qt::Key_Down:
+        ScrollBar1->setValue(p + 1);
+        return true;
+    case Qt::Key_PageUp:
+        ScrollBar1->setValue(p - Righe);
+        return true;
+    case Qt::Key_PageDown:
+        ScrollBar1->setValue(p + Righe);
+        return true;
+    case Qt::Key_Home:
+        ScrollBar1->setValue(ScrollBar1->minimum());
+        return true;
+    case Qt::Key_End:
+        ScrollBar1->setValue(ScrollBar1->maximum());
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TFormVisualizzaComb::keyPressEvent(QKeyEvent* evento) {
+    if (evento->modifiers() == Qt::NoModifier && Scorri(evento->key()))
+        evento->accept();
+    else
+        QDialog::keyPressEvent(evento);
+}
+
+bool TFormVisualizzaComb::eventFilter(QObject* oggetto, QEvent* evento) {
+    // The button would take the arrows to move the focus among buttons: the list has them.
+    if (evento->type() == QEvent::KeyPress) {
+        const auto* tasto = static_cast<QKeyEvent*>(evento);
+        if (tasto->modifiers() == Qt::NoModifier && Scorri(tasto->key()))
+            return true;
+    }
+    return QDialog::eventFilter(oggetto, evento);
 }
 
 void TFormVisualizzaComb::done(int esito) {

@@ -16,6 +16,7 @@ public:
     explicit TFormVisualizzaComb(QWidget* parent = nullptr);
 
     static constexpr int Righe = 15;
+    static constexpr int ArgomentoAiuto = 32;
     TListaColonne Colonne;
 
     // Refills rows 1 to 15 from the scroll bar's position.
@@ -24,10 +25,14 @@ public:
 protected:
     void showEvent(QShowEvent* evento) override;
     void done(int esito) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
     void FormCreate();
     void FormShow();
+    // Moves the list for a key of the list's own; false for any other key.
+    bool Scorri(int tasto);
 
     TGrigliaTesti* Grid = nullptr;
     QScrollBar* ScrollBar1 = nullptr;

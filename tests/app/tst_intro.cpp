@@ -1,4 +1,6 @@
 #include "app/FormIntro.h"
+#include "app/IconaProgramma.h"
+#include "app/TraduzioneQt.h"
 #include "base/Caratteri.h"
 #include "support/CartellaProva.h"
 #include "support/Modali.h"
@@ -7,6 +9,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 class TestIntro : public QObject {
@@ -74,6 +77,35 @@ private slots:
         QVERIFY(introNascostoQuandoApre);
         QCOMPARE(titolo, QStringLiteral("Tornamatica 1.0 - Noname.Tnm"));
         QCOMPARE(terminato.count(), 1);
+    }
+
+    // Qt's own dialogs speak Italian with the program; with a language.txt, the system's
+    // language.
+    void dialoghiDiQtInItaliano() {
+        TCartellaProva cartella;
+        QCOMPARE(LinguaFinestreQt().language(), QLocale::Italian);
+        QTranslator traduzione;
+        QVERIFY2(CaricaTraduzioneQt(traduzione), "qtbase_it.qm: scripts/deps installs it");
+        QCoreApplication::installTranslator(&traduzione);
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"),
+                 QStringLiteral("Cerca in:"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Sì"));
+        QCoreApplication::removeTranslator(&traduzione);
+
+        cartella.Scrivi("language.txt", "\"Versione\"=\"Version\"\r\n");
+        QCOMPARE(LinguaFinestreQt(), QLocale::system());
+    }
+
+    // The icon is drawn sharp at every size a window manager asks for.
+    void icona() {
+        const QIcon icona = IconaProgramma();
+        for (int lato : {16, 32, 48, 256}) {
+            const QImage immagine = icona.pixmap(lato).toImage();
+            QCOMPARE(immagine.size(), QSize(lato, lato));
+            QVERIFY(qAlpha(immagine.pixel(0, 0)) < 32); // rounded corners
+            const QColor centro = immagine.pixelColor(lato / 2, lato / 2 + lato / 4);
+            QVERIFY(centro.alpha() == 255);
+        }
     }
 };
 

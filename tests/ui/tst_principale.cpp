@@ -117,7 +117,7 @@ private slots:
         QVERIFY(store.Salva(FileSchemi()));
         b.Apri();
         QCOMPARE(b.finestra->windowTitle(), QStringLiteral("Tornamatica 1.0 - Noname.Tnm"));
-        QCOMPARE(b.finestra->size(), QSize(640, 472));
+        QCOMPARE(b.finestra->size(), QSize(632, 445)); // 640 x 472 with frame and title
         QCOMPARE(b.Combo()->currentIndex(), 1);
         QCOMPARE(b.Combo()->count(), 3);
         QCOMPARE(b.Combo()->itemText(2), QStringLiteral("Pick 7"));
@@ -541,6 +541,104 @@ private slots:
         QCOMPARE(sorgente, QStringLiteral("1"));
         QVERIFY(testo.contains(QStringLiteral("La finestra principale")));
     }
+    // Boxes made after start-up take their places in the Tab order: typing a number and Tab
+    // box after box fills every box in order, and Tab from the last reaches "Azzera".
+    void tabSegueLeCaselle_data() {
+        QTest::addColumn<int>("riga");
+        QTest::addColumn<int>("numeri");
+        QTest::newRow("11 numeri") << 1 << 11;
+        QTest::newRow("20 numeri") << 10 << 20;
+        QTest::newRow("20 poi 11") << -1 << 11;
+    }
+    void tabSegueLeCaselle() {
+        QFETCH(int, riga);
+        QFETCH(int, numeri);
+        TBanco b;
+        b.Catalogo(6, 11); // 10 to 20 numbers
+        b.Apri();
+        b.finestra->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(b.finestra));
+        if (riga < 0) { // more boxes, then fewer: the boxes kept keep their order
+            b.Clic(10);
+            b.Clic(1);
+        } else {
+            b.Clic(riga);
+        }
+        QCOMPARE(b.Caselle()->TotaleNumeri(), numeri);
+        b.Caselle()->Casella(10)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), b.Caselle()->Casella(11));
+
+        b.Caselle()->Casella(1)->setFocus();
+        for (int k = 1; k <= numeri; ++k) {
+            QTest::keyClicks(QApplication::focusWidget(), QString::number(k * 4));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), b.Controllo<QPushButton>("BtnAzzera"));
+        for (int k = 1; k <= numeri; ++k)
+            QCOMPARE(b.Caselle()->Casella(k)->text(), QString::number(k * 4));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), b.Caselle()->Casella(numeri));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), b.Caselle()->Casella(numeri - 1));
+    }
+
+    // Escape does not end the program, wherever the focus is; "Esci" and the close box do.
+    void escapeNonChiude() {
+        TBanco b;
+        b.Catalogo(6, 1);
+        b.Apri();
+        QSignalSpy chiusa(b.finestra, &QDialog::finished);
+        for (QWidget* dove : {static_cast<QWidget*>(b.Caselle()->Casella(1)),
+                              static_cast<QWidget*>(b.Controllo<QPushButton>("BtnAzzera")),
+                              static_cast<QWidget*>(b.finestra)}) {
+            QTest::keyClick(dove, Qt::Key_Escape);
+            QVERIFY(b.finestra->isVisible());
+        }
+        QCOMPARE(chiusa.count(), 0);
+        QVERIFY(b.finestra->close());
+        QCOMPARE(chiusa.count(), 1);
+    }
+
+    // The wheel over the grid moves the scroll bar, whose handler refills the grid.
+    void rotellaSullaGriglia() {
+        TBanco b;
+        b.Catalogo(6, 40);
+        b.Apri();
+        QWheelEvent giu(QPointF(40, 40), b.Griglia()->mapToGlobal(QPointF(40, 40)), {},
+                        QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(b.Griglia(), &giu);
+        const int passo = QApplication::wheelScrollLines();
+        QCOMPARE(b.Barra()->value(), passo);
+        QCOMPARE(b.Griglia()->Cells(0, 0), QString::number(10 + passo));
+        QWheelEvent su(QPointF(40, 40), b.Griglia()->mapToGlobal(QPointF(40, 40)), {},
+                       QPoint(0, 240), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(b.Griglia(), &su);
+        QCOMPARE(b.Barra()->value(), 0);
+        QCOMPARE(b.Griglia()->Cells(0, 0), QStringLiteral("10"));
+    }
+
+    // F1 opens the help at the window's topic, wherever the focus is.
+    void f1ApreLAiuto() {
+        TBanco b;
+        b.Catalogo(6, 1);
+        QVERIFY(QFile::copy(
+            QStringLiteral(CARTELLA_SORGENTI "/data/help/index.html"),
+            (QDir().mkpath(b.cartella.Percorso("help")), b.cartella.Percorso("help/index.html"))));
+        b.Apri();
+        b.finestra->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(b.finestra));
+        QString sorgente = QStringLiteral("nessuna finestra");
+        RispondiInSequenza({[&](QWidget* modale) {
+            if (auto* aiuto = qobject_cast<TFinestraAiuto*>(modale))
+                sorgente = aiuto->Testo->source().fragment();
+            Annulla(modale);
+        }});
+        b.Caselle()->Casella(1)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QCOMPARE(sorgente, QStringLiteral("1"));
+    }
+
     void esciChiude() {
         TBanco b;
         b.Catalogo(6, 1);

@@ -1,9 +1,12 @@
+#include "app/FinestraAiuto.h"
 #include "base/Caratteri.h"
 #include "controls/GrigliaTesti.h"
+#include "support/CartellaProva.h"
 #include "ui/FormVisualizzaComb.h"
 
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBrowser>
 #include <QtTest>
 
 namespace {
@@ -85,6 +88,75 @@ private slots:
         finestra.show();
         finestra.close();
         QCOMPARE(finestra.Colonne.Conteggio(), 0);
+    }
+
+    // The client area: 432 x 310 less the frame and title bar the window was designed with.
+    void dimensione() {
+        TFormVisualizzaComb finestra;
+        finestra.show();
+        QCOMPARE(finestra.size(), QSize(424, 283));
+        const QWidget* griglia = finestra.findChild<TGrigliaTesti*>("Grid");
+        QVERIFY(finestra.rect().contains(griglia->geometry()));
+    }
+
+    // Keys and wheel move the list as a list box would, through the scroll bar.
+    void tastiERotella_data() {
+        QTest::addColumn<int>("da");
+        QTest::addColumn<int>("tasto");
+        QTest::addColumn<int>("a");
+        QTest::newRow("giu") << 0 << int(Qt::Key_Down) << 1;
+        QTest::newRow("su") << 5 << int(Qt::Key_Up) << 4;
+        QTest::newRow("su da 0") << 0 << int(Qt::Key_Up) << 0;
+        QTest::newRow("pagina giu") << 0 << int(Qt::Key_PageDown) << 15;
+        QTest::newRow("pagina su") << 20 << int(Qt::Key_PageUp) << 5;
+        QTest::newRow("pagina giu alla fine") << 80 << int(Qt::Key_PageDown) << 85;
+        QTest::newRow("fine") << 0 << int(Qt::Key_End) << 85;
+        QTest::newRow("inizio") << 40 << int(Qt::Key_Home) << 0;
+    }
+    void tastiERotella() {
+        QFETCH(int, da);
+        QFETCH(int, tasto);
+        QFETCH(int, a);
+        TFormVisualizzaComb finestra;
+        for (int i = 0; i < 100; ++i)
+            finestra.Colonne.Aggiungi(Colonna(i % 40 + 1));
+        finestra.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&finestra));
+        auto* griglia = finestra.findChild<TGrigliaTesti*>("Grid");
+        auto* barra = finestra.findChild<QScrollBar*>("ScrollBar1");
+        barra->setValue(da);
+        QTest::keyClick(finestra.findChild<QPushButton*>("Chiudi"), Qt::Key(tasto));
+        QCOMPARE(barra->value(), a);
+        QCOMPARE(griglia->Cells(0, 1), QStringLiteral(" %1").arg(a + 1));
+        QVERIFY(finestra.isVisible());
+
+        QWheelEvent giu(QPointF(40, 40), griglia->mapToGlobal(QPointF(40, 40)), {}, QPoint(0, -120),
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(griglia, &giu);
+        const int atteso = std::min(a + QApplication::wheelScrollLines(), barra->maximum());
+        QCOMPARE(barra->value(), atteso);
+        QCOMPARE(griglia->Cells(0, 1), QStringLiteral(" %1").arg(atteso + 1));
+    }
+
+    // F1 opens the help at the viewer's topic.
+    void f1ApreLAiuto() {
+        TCartellaProva cartella;
+        QVERIFY(QFile::copy(
+            QStringLiteral(CARTELLA_SORGENTI "/data/help/index.html"),
+            (QDir().mkpath(cartella.Percorso("help")), cartella.Percorso("help/index.html"))));
+        TFormVisualizzaComb finestra;
+        finestra.show();
+        finestra.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&finestra));
+        int argomento = 0;
+        QTimer::singleShot(50, [&] {
+            if (auto* aiuto = qobject_cast<TFinestraAiuto*>(QApplication::activeModalWidget())) {
+                argomento = aiuto->Testo->source().fragment().toInt();
+                aiuto->reject();
+            }
+        });
+        QTest::keyClick(finestra.findChild<QPushButton*>("Chiudi"), Qt::Key_F1);
+        QCOMPARE(argomento, TFormVisualizzaComb::ArgomentoAiuto);
     }
 };
 

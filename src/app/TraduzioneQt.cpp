@@ -1,0 +1,18 @@
+#include "TraduzioneQt.h"
+
+#include "base/CartellaProgramma.h"
+
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+QLocale LinguaFinestreQt() {
+    if (QFileInfo::exists(PercorsoProgramma(QStringLiteral("language.txt"))))
+        return QLocale::system();
+    return QLocale(QLocale::Italian, QLocale::Italy);
+}
+
+bool CaricaTraduzioneQt(QTranslator& traduzione) {
+    return traduzione.load(LinguaFinestreQt(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
