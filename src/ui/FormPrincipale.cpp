@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -32,6 +33,7 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStyle>
+#include <QTreeView>
 
 int SistemaSelezionato = 0;
 
@@ -98,6 +100,14 @@ QString ChiediFile(QWidget* genitore, bool salva, const QString& titolo, const Q
     dialogo.setAcceptMode(salva ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialogo.setFileMode(QFileDialog::AnyFile);
     dialogo.setDefaultSuffix(estensione);
+    // The detail columns as wide as their headings and dates in the program's language; the
+    // name takes the rest.
+    if (auto* vista = dialogo.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* intestazione = vista->header();
+        intestazione->setStretchLastSection(false);
+        intestazione->setSectionResizeMode(QHeaderView::ResizeToContents);
+        intestazione->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return {};
     return dialogo.selectedFiles().constFirst();
