@@ -9,8 +9,10 @@
 #include "base/Lingua.h"
 #include "base/Testi.h"
 #include "controls/AdattaColonna.h"
+#include "controls/Costruttori.h"
 #include "controls/LCasSelector.h"
 #include "controls/SelGrid.h"
+#include "layouts/FormSelezionaGioco.h"
 #include "layouts/GestoreSchemi.h"
 #include "systems/Catalogo.h"
 #include "systems/Colonne.h"
@@ -38,34 +40,6 @@
 int SistemaSelezionato = 0;
 
 namespace {
-
-QFont Carattere(const QString& nome, int pixel, bool grassetto = false) {
-    QFont carattere(nome);
-    carattere.setPixelSize(pixel);
-    carattere.setBold(grassetto);
-    return carattere;
-}
-
-template <class T> T* Crea(QWidget* genitore, const char* nome, QRect posto) {
-    auto* controllo = new T(genitore);
-    controllo->setObjectName(QString::fromLatin1(nome));
-    controllo->setGeometry(posto);
-    return controllo;
-}
-
-QFrame* Pannello(QWidget* genitore, const char* nome, QRect posto) {
-    auto* pannello = Crea<QFrame>(genitore, nome, posto);
-    pannello->setFrameStyle(QFrame::Box | QFrame::Plain); // a single border line, flat
-    return pannello;
-}
-
-QPushButton* Pulsante(QWidget* genitore, const char* nome, QRect posto,
-                      QStyle::StandardPixmap icona) {
-    auto* pulsante = Crea<QPushButton>(genitore, nome, posto);
-    pulsante->setIcon(pulsante->style()->standardIcon(icona));
-    pulsante->setAutoDefault(false);
-    return pulsante;
-}
 
 // A column heading: aqua, with a raised bevel.
 QLabel* Intestazione(QWidget* genitore, const char* nome, QRect posto) {
@@ -386,7 +360,10 @@ void TFormPrincipale::ComboPickChange() {
 }
 
 void TFormPrincipale::BtnSelezionaClick() {
-    // The game dialog comes with the ticket layouts' windows; the label shows the current game.
+    {
+        TFormSelezionaGioco dialogo(this);
+        dialogo.exec();
+    }
     const TSchemaSchedina* schema = GestoreSchemi().SchemaCorrente();
     LabelGioco->setText(schema ? schema->Nome : QString());
 }

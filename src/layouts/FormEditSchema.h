@@ -1,0 +1,136 @@
+#pragma once
+
+#include "SchemaSchedina.h"
+
+#include <QDialog>
+#include <QImage>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class TSuperficieStampa;
+
+// The wizard in which the player describes his game's betting ticket, in four pages: the game,
+// the block of numbers, the blocks on the ticket, the positions on paper. It edits a working
+// copy of a layout; the caller copies a layout in before showing it and takes the copy back
+// when Confermato. Lengths are shown as whole tenths of a millimetre.
+class TFormEditSchema : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormEditSchema(QWidget* parent = nullptr);
+    ~TFormEditSchema() override;
+
+    static constexpr int ArgomentoAiuto = 2;
+
+    // The working copy; callers read and write it with Copia.
+    TSchemaSchedina& Schema() { return *schema_; }
+    // The page shown, 1 to 4; a caller may set 4 before showing the wizard.
+    int Pagina = 1;
+    // True only after OK.
+    bool Confermato = false;
+    // Where the test print goes: the system printer unless a caller says otherwise.
+    std::function<std::shared_ptr<TSuperficieStampa>()> CreaStampante;
+
+    void AggiornaSezione();
+    bool AcquisisceSezione();
+    void preview();
+
+    // The preview of each page as last drawn.
+    const QImage& Anteprima(int pagina) const;
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    void FormCreate();
+    void CreaPagina1();
+    void CreaPagina2();
+    void CreaPagina3();
+    void CreaPagina4();
+    // A numeric field of a page whose change stores the page and redraws its preview.
+    QSpinBox* Numerico(QWidget* genitore, const char* nome, QRect posto, int massimo,
+                       int minimo = 0);
+    // A position text field of page 4, and the four arrow buttons beside a pair of them.
+    QLineEdit* Posizione(QWidget* genitore, const char* nome, QRect posto);
+    void Frecce(QWidget* genitore, QPoint centro, const char* su, const char* sinistra,
+                const char* destra, const char* giu, QLineEdit* x, QLineEdit* y, bool segni);
+    void Cambiato();
+    void Sposta(QLineEdit* campo, int passo, bool segni);
+    void NomeSegnoCambiato(const QString& testo);
+    void ButtonAvantiClick();
+    void ButtonIndietroClick();
+    void OKClick();
+    void TestBtnClick();
+    int SegnoScelto() const;
+    void MostraAnteprima(QLabel* immagine, QImage& disegno);
+
+    std::unique_ptr<TSchemaSchedina> schema_;
+    bool pronto_ = false;
+    QImage anteprime_[5];
+
+    QFrame* PanelW[5] = {};
+    QPushButton* OK = nullptr;
+    QPushButton* CancelBtn = nullptr;
+    QPushButton* HelpBtn = nullptr;
+    QPushButton* TestBtn = nullptr;
+    QPushButton* ButtonIndietro = nullptr;
+    QPushButton* ButtonAvanti = nullptr;
+
+    QLabel* LabelNomeGioco = nullptr;
+    QLineEdit* EditNome = nullptr;
+    QLabel* LabelQuantita = nullptr;
+    QSpinBox* SpinNums = nullptr;
+
+    QLabel* LabelImpBlocconumeri = nullptr;
+    QLabel* LabelNumPerRiga = nullptr;
+    QSpinBox* SpinNPerRiga = nullptr;
+    QLabel* LabelOffset = nullptr;
+    QSpinBox* SpinOffset = nullptr;
+    QGroupBox* GroupDispNum = nullptr;
+    QRadioButton* RadioLR = nullptr;
+    QRadioButton* RadioTB = nullptr;
+    QGroupBox* GroupDistNum = nullptr;
+    QSpinBox* DistanzaSegniOriz = nullptr;
+    QSpinBox* distanzaSegniVert = nullptr;
+    QLabel* Image2 = nullptr;
+
+    QLabel* LabelDispBlocchi = nullptr;
+    QLabel* LabelCombPerSched = nullptr;
+    QSpinBox* SpinNB = nullptr;
+    QLabel* LabelPerRiga = nullptr;
+    QSpinBox* SpinBPR = nullptr;
+    QGroupBox* GroupDistBlocchi = nullptr;
+    QSpinBox* SpinDBOriz = nullptr;
+    QSpinBox* SpinDBVert = nullptr;
+    QLabel* Image3 = nullptr;
+
+    QGroupBox* GroupPos = nullptr;
+    QLineEdit* XPrimaCol = nullptr;
+    QLineEdit* YPrimaCol = nullptr;
+    QGroupBox* GroupScritta = nullptr;
+    QLineEdit* EScrittaX = nullptr;
+    QLineEdit* EScrittaY = nullptr;
+    QCheckBox* CheckScritta = nullptr;
+    QGroupBox* GroupDim = nullptr;
+    QSpinBox* SpinLargQuadr = nullptr;
+    QSpinBox* SpinAltQuadr = nullptr;
+    QGroupBox* GroupPosSegni = nullptr;
+    QComboBox* ComboSegno = nullptr;
+    QLineEdit* editnomesegno = nullptr;
+    QLineEdit* EditPosX = nullptr;
+    QLineEdit* Editposy = nullptr;
+    QFrame* CornicePreview = nullptr;
+    QLabel* Image4 = nullptr;
+    QLabel* LScritta = nullptr;
+};
+
+// Lengths in the wizard's fields: whole tenths of a millimetre, halves to the even neighbour.
+int InDecimi(double mm);

@@ -1,0 +1,154 @@
+#include "FormSelezionaGioco.h"
+
+#include "FormEditSchema.h"
+#include "GestoreSchemi.h"
+#include "app/FinestraAiuto.h"
+#include "app/GuardiaComandi.h"
+#include "base/Lingua.h"
+#include "controls/Costruttori.h"
+
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QShowEvent>
+
+TFormSelezionaGioco::TFormSelezionaGioco(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FormSelezionaGioco"));
+    setFixedSize(404, 270);
+    setFont(Carattere(QStringLiteral("MS Sans Serif"), 11));
+    setWindowTitle(Traduci(QStringLiteral("Seleziona Gioco")));
+
+    QFrame* sopra = Pannello(this, "PanelSopra", {2, 2, 400, 217});
+    ListBox = Crea<QListWidget>(sopra, "ListBox", {8, 8, 250, 201});
+    ListBox->setFont(Carattere(QStringLiteral("MS Sans Serif"), 13));
+    ListBox->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListBox->setUniformItemSizes(true);
+    aggiungi = Pulsante(sopra, "aggiungi", {268, 8, 124, 29}, QStyle::SP_FileDialogNewFolder);
+    Modifica = Pulsante(sopra, "Modifica", {268, 94, 124, 29}, QStyle::SP_FileDialogDetailedView);
+    Cancella = Pulsante(sopra, "Cancella", {268, 180, 124, 29}, QStyle::SP_TrashIcon);
+
+    QFrame* sotto = Pannello(this, "PanelSotto", {2, 222, 400, 46});
+    BtnSeleziona = Pulsante(sotto, "BtnSeleziona", {8, 8, 90, 29}, QStyle::SP_DialogOkButton);
+    BtnSeleziona->setDefault(true);
+    BtnChiudi = Pulsante(sotto, "BtnChiudi", {106, 8, 90, 29}, QStyle::SP_DialogCloseButton);
+    CancelBtn = Pulsante(sotto, "CancelBtn", {204, 8, 90, 29}, QStyle::SP_DialogCancelButton);
+    HelpBtn = Pulsante(sotto, "HelpBtn", {302, 8, 90, 29}, QStyle::SP_DialogHelpButton);
+
+    aggiungi->setText(Traduci(QStringLiteral("Nuovo Gioco")));
+    Modifica->setText(Traduci(QStringLiteral("Modifica")));
+    Cancella->setText(Traduci(QStringLiteral("Cancella")));
+    BtnSeleziona->setText(Traduci(QStringLiteral("Seleziona")));
+    BtnChiudi->setText(Traduci(QStringLiteral("Chiudi")));
+    CancelBtn->setText(Traduci(QStringLiteral("Annulla")));
+    HelpBtn->setText(Traduci(QStringLiteral("Aiuto")));
+
+    connect(ListBox, &QListWidget::itemSelectionChanged, this, &TFormSelezionaGioco::Checkenabled);
+    auto comando = [this](QPushButton* pulsante, void (TFormSelezionaGioco::*gestore)()) {
+        connect(pulsante, &QPushButton::clicked, this,
+                [this, gestore] { EseguiComando(this, [this, gestore] { (this->*gestore)(); }); });
+    };
+    comando(aggiungi, &TFormSelezionaGioco::aggiungiClick);
+    comando(Modifica, &TFormSelezionaGioco::ModificaClick);
+    comando(Cancella, &TFormSelezionaGioco::CancellaClick);
+    comando(BtnSeleziona, &TFormSelezionaGioco::BtnSelezionaClick);
+    comando(BtnChiudi, &TFormSelezionaGioco::BtnChiudiClick);
+    comando(CancelBtn, &TFormSelezionaGioco::CancelBtnClick);
+    connect(HelpBtn, &QPushButton::clicked, this,
+            [this] { TFinestraAiuto::Mostra(this, ArgomentoAiuto); });
+    AiutoConF1(this, ArgomentoAiuto);
+}
+
+void TFormSelezionaGioco::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    if (!evento->spontaneous())
+        Aggiorna();
+}
+
+void TFormSelezionaGioco::keyPressEvent(QKeyEvent* evento) {
+    // Escape is "Annulla": it reloads the store. The close box only closes.
+    if (evento->matches(QKeySequence::Cancel)) {
+        EseguiComando(this, [this] { CancelBtnClick(); });
+        return;
+    }
+    QDialog::keyPressEvent(evento);
+}
+
+void TFormSelezionaGioco::Aggiorna() {
+    const TGestoreSchemiSchedine& gestore = GestoreSchemi();
+    ListBox->clear();
+    for (const auto& schema : gestore.Schemi)
+        ListBox->addItem(schema->Nome);
+    if (gestore.Corrente >= 0 && static_cast<std::size_t>(gestore.Corrente) < gestore.Schemi.size())
+        ListBox->setCurrentRow(gestore.Corrente);
+    else
+        ListBox->setCurrentRow(-1);
+    Checkenabled();
+}
+
+int TFormSelezionaGioco::Selezionato() const {
+    int scelto = -1;
+    for (int i = 0; i < ListBox->count(); ++i)
+        if (ListBox->item(i)->isSelected())
+            scelto = i;
+    return scelto;
+}
+
+void TFormSelezionaGioco::Checkenabled() {
+    Cancella->setEnabled(Selezionato() >= 0);
+    Modifica->setEnabled(Cancella->isEnabled());
+    BtnSeleziona->setEnabled(Modifica->isEnabled());
+}
+
+void TFormSelezionaGioco::aggiungiClick() {
+    TFormEditSchema procedura(this);
+    procedura.exec();
+    if (procedura.Confermato) {
+        TGestoreSchemiSchedine& gestore = GestoreSchemi();
+        auto schema = std::make_unique<TSchemaSchedina>();
+        schema->Copia(procedura.Schema());
+        gestore.Schemi.push_back(std::move(schema));
+        gestore.Corrente = static_cast<qint32>(gestore.Schemi.size() - 1);
+    }
+    Aggiorna();
+}
+
+void TFormSelezionaGioco::ModificaClick() {
+    const int scelto = Selezionato();
+    if (scelto < 0)
+        return;
+    TSchemaSchedina& schema = *GestoreSchemi().Schemi[static_cast<std::size_t>(scelto)];
+    TFormEditSchema procedura(this);
+    procedura.Schema().Copia(schema);
+    procedura.exec();
+    if (procedura.Confermato) {
+        schema.Copia(procedura.Schema());
+        Aggiorna();
+    }
+}
+
+void TFormSelezionaGioco::CancellaClick() {
+    const int scelto = Selezionato();
+    if (scelto < 0)
+        return;
+    auto& schemi = GestoreSchemi().Schemi;
+    schemi.erase(schemi.begin() + scelto); // Corrente keeps its value
+    Aggiorna();
+}
+
+void TFormSelezionaGioco::BtnSelezionaClick() {
+    const int scelto = Selezionato();
+    if (scelto < 0)
+        return;
+    GestoreSchemi().Corrente = scelto;
+    GestoreSchemi().Salva(FileSchemi()); // a failure shows its message; the dialog closes
+    accept();
+}
+
+void TFormSelezionaGioco::BtnChiudiClick() {
+    GestoreSchemi().Salva(FileSchemi());
+    accept();
+}
+
+void TFormSelezionaGioco::CancelBtnClick() {
+    GestoreSchemi().Carica(FileSchemi());
+    reject();
+}
