@@ -3,7 +3,7 @@
 #include <cmath>
 
 TPagineImmagine::TPagineImmagine(int risoluzione, QSizeF cartaMm)
-    : risoluzione_(risoluzione),
+    : risoluzione_(risoluzione), cartaMm_(cartaMm),
       dimensione_(static_cast<int>(std::lround(cartaMm.width() / 25.4 * risoluzione)),
                   static_cast<int>(std::lround(cartaMm.height() / 25.4 * risoluzione))) {}
 
@@ -38,6 +38,16 @@ void TPagineImmagine::NuovaPagina() {
 
 void TPagineImmagine::FineLavoro() {
     ChiudiPittore(pittore_);
+    if (lavoro_)
+        lavori_.push_back(pagine_);
+    lavoro_ = false;
+}
+
+void TPagineImmagine::InterrompiLavoro() {
+    ChiudiPittore(pittore_);
+    if (lavoro_)
+        ++interrotti_;
+    pagine_.clear();
     lavoro_ = false;
 }
 

@@ -54,6 +54,17 @@ void TStampanteSistema::FineLavoro() {
         throw EErroreStampa(QStringLiteral("Impossibile completare la stampa"));
 }
 
+void TStampanteSistema::InterrompiLavoro() {
+    if (lavoro_)
+        stampante_->abort();
+    lavoro_ = false;
+    ChiudiPittore(pittore_);
+}
+
+QSizeF TStampanteSistema::CartaMm() const {
+    return stampante_->pageLayout().fullRect(QPageLayout::Millimeter).size();
+}
+
 QPainter& TStampanteSistema::Pittore() {
     if (!pittore_.isActive())
         ApriMisura(pittore_, stampante_->resolution());

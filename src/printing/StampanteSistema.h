@@ -22,11 +22,13 @@ public:
     void IniziaLavoro() override;
     void NuovaPagina() override;
     void FineLavoro() override;
+    void InterrompiLavoro() override;
     bool LavoroInCorso() const override { return lavoro_; }
     QPainter& Pittore() override;
 
     // Where the printable area starts on the paper, in device pixels.
-    QPoint ScartoAreaStampabile() const;
+    QPoint ScartoAreaStampabile() const override;
+    QSizeF CartaMm() const override;
     QPrinter& Stampante() { return *stampante_; }
 
 private:

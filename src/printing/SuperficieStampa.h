@@ -27,12 +27,17 @@ public:
     // The printable area in pixels.
     virtual int LarghezzaStampabile() const = 0;
     virtual int AltezzaStampabile() const = 0;
+    // The paper in millimetres, and where the printable area starts on it in pixels.
+    virtual QSizeF CartaMm() const = 0;
+    virtual QPoint ScartoAreaStampabile() const { return {}; }
 
     // The title the next job carries.
     QString TitoloLavoro;
     virtual void IniziaLavoro() = 0;
     virtual void NuovaPagina() = 0;
     virtual void FineLavoro() = 0;
+    // Drops the job in progress: nothing of it is delivered.
+    virtual void InterrompiLavoro() = 0;
     virtual bool LavoroInCorso() const = 0;
 
     // The canvas; its font, pen and brush stay set across pages.

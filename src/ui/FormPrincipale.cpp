@@ -14,6 +14,7 @@
 #include "controls/SelGrid.h"
 #include "layouts/FormSelezionaGioco.h"
 #include "layouts/GestoreSchemi.h"
+#include "printing/FormStampaSchedine.h"
 #include "systems/Catalogo.h"
 #include "systems/Colonne.h"
 #include "systems/FileGioco.h"
@@ -382,10 +383,11 @@ void TFormPrincipale::BtnVisualizzaClick() {
 }
 
 void TFormPrincipale::BtnStampaRidClick() {
-    // The ticket printing dialog is not part of the program yet: the numbers are checked.
-    if (fileList_.isEmpty())
+    if (fileList_.isEmpty() || !Caselle->AcquisisceCombinazione(numeriGiocatore_))
         return;
-    Caselle->AcquisisceCombinazione(numeriGiocatore_);
+    TFormStampaSchedine stampa(this);
+    SviluppaSistema(PercorsoSistemaSelezionato(), stampa.Colonne, numeriGiocatore_);
+    stampa.exec();
 }
 
 bool TFormPrincipale::ConfermaSovrascrittura(const QString& nome) {

@@ -1,0 +1,135 @@
+#include "Tabulato.h"
+
+#include "ImpTabulato.h"
+#include "SuperficieStampa.h"
+#include "base/Lingua.h"
+#include "systems/Colonne.h"
+
+#include <QPainter>
+
+namespace {
+
+QFont CaratterePiede() {
+    QFont carattere(QStringLiteral("Ms Sans Serif"));
+    carattere.setPointSize(10);
+    return carattere;
+}
+
+// Writes a text with its top-left corner at (x, y).
+void Scrivi(QPainter& p, int x, int y, const QString& testo) {
+    p.drawText(x, y + p.fontMetrics().ascent(), testo);
+}
+
+} // namespace
+
+int RisoluzioneReport() {
+    return QPicture().logicalDpiY();
+}
+
+TTabulato TTabulato::Componi(const TListaColonne& colonne, int blocchi, int numeri, int prima,
+                             int ultima, QSizeF cartaMm, const TImpTabulato& impostazioni) {
+    TTabulato t;
+    t.Titolo = Traduci(QStringLiteral("Tabulato delle Colonne"));
+    t.Risoluzione = RisoluzioneReport();
+    t.CartaMm = cartaMm;
+    const double R = t.Risoluzione;
+
+    // Sizes measured on the surface the pages are recorded on.
+    QPicture misura;
+    QPainter p(&misura);
+    p.setFont(impostazioni.Carattere);
+    const QFontMetrics tabulato = p.fontMetrics();
+    p.setFont(CaratterePiede());
+    const QFontMetrics piede = p.fontMetrics();
+    p.end();
+
+    TMisureTabulato m;
+    m.Risoluzione = t.Risoluzione;
+    m.LarghezzaPagina = cartaMm.width() * 10 * R / 254;
+    m.AltezzaPagina = cartaMm.height() * 10 * R / 254;
+    m.Larghezza00 = tabulato.horizontalAdvance(QStringLiteral("00"));
+    m.Altezza0 = tabulato.height();
+    m.AltezzaEtichetta = tabulato.height();
+    m.AltezzaPiede = piede.height();
+    m.Blocchi = blocchi;
+    m.Numeri = numeri;
+    m.SpaziaturaOrizzontale = impostazioni.SpaziaturaOrizzontale;
+    m.SpaziaturaVerticale = impostazioni.SpaziaturaVerticale;
+    t.Impaginazione = ImpaginaTabulato(m, colonne.Conteggio(), prima, ultima);
+    const TImpaginazioneTabulato& imp = t.Impaginazione;
+
+    // The combinations the boxes show, by their place in the list.
+    std::vector<const TColonna*> perIndice;
+    perIndice.reserve(static_cast<std::size_t>(colonne.Conteggio()));
+    for (const TNodoColonna* n = colonne.Testa(); n; n = n->Successivo)
+        perIndice.push_back(&n->Colonna);
+
+    t.Pagine.resize(static_cast<std::size_t>(imp.Pagine));
+    std::size_t prossimo = 0;
+    for (int pagina = 1; pagina <= imp.Pagine; ++pagina) {
+        QPainter s(&t.Pagine[static_cast<std::size_t>(pagina - 1)]);
+        s.setBrush(Qt::white);
+        if (pagina == 1) {
+            s.setFont(CaratterePiede());
+            const QString titolo = Traduci(QStringLiteral("Stampa delle Combinazioni del Sistema"));
+            Scrivi(s,
+                   PiuVicino((m.LarghezzaPagina - s.fontMetrics().horizontalAdvance(titolo)) / 2),
+                   3, titolo);
+        }
+        s.setFont(impostazioni.Carattere);
+        const QFontMetrics fm = s.fontMetrics();
+        for (; prossimo < imp.Box.size() && imp.Box[prossimo].Pagina == pagina; ++prossimo) {
+            const TBoxTabulato& box = imp.Box[prossimo];
+            s.setPen(QPen(Qt::black, 2));
+            s.drawRect(box.X, box.Y, imp.LarghezzaBox, imp.AltezzaEtichetta + imp.AltezzaNumeri);
+            s.drawLine(box.X, box.Y + imp.AltezzaEtichetta, box.X + imp.LarghezzaBox - 1,
+                       box.Y + imp.AltezzaEtichetta);
+            const QString etichetta = QString::fromUtf8("Nº ") + QString::number(box.Schedina);
+            Scrivi(s, box.X + (imp.LarghezzaBox - fm.horizontalAdvance(etichetta)) / 2,
+                   box.Y + (imp.AltezzaEtichetta - fm.height()) / 2, etichetta);
+            for (int j = 0; j < box.Colonne; ++j) {
+                const TColonna& c = *perIndice[static_cast<std::size_t>(box.PrimaColonna + j)];
+                for (int i = 0; i < numeri && i < 10; ++i)
+                    Scrivi(s, box.X + j * imp.PassoColonne + imp.ScartoX,
+                           box.Y + imp.AltezzaEtichetta + imp.ScartoY + i * imp.PassoRighe,
+                           QString::number(c[static_cast<std::size_t>(i)]));
+            }
+        }
+        s.setFont(CaratterePiede());
+        const QString testo =
+            Traduci(QStringLiteral("Pagina")) + QString::fromUtf8(" Nº ") + QString::number(pagina);
+        Scrivi(s, PiuVicino((m.LarghezzaPagina - s.fontMetrics().horizontalAdvance(testo)) / 2),
+               imp.PiedeY, testo);
+    }
+    return t;
+}
+
+void TTabulato::DisegnaPagina(QPainter& pittore, std::size_t i,
+                              double risoluzioneDispositivo) const {
+    pittore.save();
+    const double scala = risoluzioneDispositivo / Risoluzione;
+    pittore.scale(scala, scala);
+    pittore.drawPicture(0, 0, Pagine.at(i));
+    pittore.restore();
+}
+
+void TTabulato::Stampa(TSuperficieStampa& stampante) const {
+    stampante.TitoloLavoro = Titolo;
+    try {
+        stampante.IniziaLavoro();
+        for (std::size_t i = 0; i < Pagine.size(); ++i) {
+            if (i > 0)
+                stampante.NuovaPagina();
+            QPainter& p = stampante.Pittore();
+            p.save();
+            // The pages are the whole paper; the printer's origin is its printable area.
+            p.translate(-stampante.ScartoAreaStampabile());
+            DisegnaPagina(p, i, stampante.RisoluzioneX());
+            p.restore();
+        }
+        stampante.FineLavoro();
+    } catch (...) {
+        stampante.InterrompiLavoro();
+        throw;
+    }
+}

@@ -1,0 +1,130 @@
+#include "printing/ImpaginazioneTabulato.h"
+
+#include <QtTest>
+
+namespace {
+
+// The worked example: R 96, A4, B 10, K 6, gaps 4 and 2 mm, "00" 14 units wide, "0" and
+// "Sch. Nº" 13 high, a 13-unit footer font.
+TMisureTabulato Esempio() {
+    TMisureTabulato m;
+    m.Risoluzione = 96;
+    m.LarghezzaPagina = 2100 * 96 / 254.0;
+    m.AltezzaPagina = 2970 * 96 / 254.0;
+    m.Larghezza00 = 14;
+    m.Altezza0 = 13;
+    m.AltezzaEtichetta = 13;
+    m.AltezzaPiede = 13;
+    m.Blocchi = 10;
+    m.Numeri = 6;
+    return m;
+}
+
+} // namespace
+
+class TestImpaginazioneTabulato : public QObject {
+    Q_OBJECT
+private slots:
+    void esempioSvolto() {
+        const TImpaginazioneTabulato t = ImpaginaTabulato(Esempio(), 10 * 54, 1, 54);
+        QCOMPARE(t.PassoColonne, 18);
+        QCOMPARE(t.IntervalloColonne, 4);
+        QCOMPARE(t.PassoRighe, 15);
+        QCOMPARE(t.IntervalloRighe, 2);
+        QCOMPARE(t.LarghezzaBox, 191);
+        QCOMPARE(t.AltezzaNumeri, 95);
+        QCOMPARE(t.AltezzaEtichetta, 17);
+        QCOMPARE(t.SpazioOrizzontale, 15);
+        QCOMPARE(t.SpazioVerticale, 8);
+        QCOMPARE(t.ScartoX, 7);
+        QCOMPARE(t.ScartoY, 3);
+        QCOMPARE(t.PiedeY, 1107);
+        QCOMPARE(t.Pagine, 2);
+        QCOMPARE(t.Box.size(), std::size_t(54));
+        // Page 1: three boxes a row at 2, 208, 414; rows at 40, 160, ... 1000.
+        for (int i = 0; i < 27; ++i) {
+            const TBoxTabulato& b = t.Box[static_cast<std::size_t>(i)];
+            QCOMPARE(b.Pagina, 1);
+            QCOMPARE(b.X, 2 + (i % 3) * 206);
+            QCOMPARE(b.Y, 40 + (i / 3) * 120);
+            QCOMPARE(b.Schedina, i + 1);
+            QCOMPARE(b.PrimaColonna, i * 10);
+            QCOMPARE(b.Colonne, 10);
+        }
+        QCOMPARE(t.Box[26].Y, 1000);
+        // Page 2 from top 10, nine rows of three as well.
+        QCOMPARE(t.Box[27], (TBoxTabulato{2, 2, 10, 28, 270, 10}));
+        QCOMPARE(t.Box[53], (TBoxTabulato{2, 414, 10 + 8 * 120, 54, 530, 10}));
+    }
+
+    // Where the range ends decides the pages: no empty page after the last ticket.
+    void pagine_data() {
+        QTest::addColumn<int>("prima");
+        QTest::addColumn<int>("ultima");
+        QTest::addColumn<int>("colonne");
+        QTest::addColumn<int>("pagine");
+        QTest::addColumn<int>("box");
+        QTest::newRow("27 chiudono la pagina") << 1 << 27 << 270 << 1 << 27;
+        QTest::newRow("28") << 1 << 28 << 280 << 2 << 28;
+        QTest::newRow("da 3 a 2") << 3 << 2 << 280 << 1 << 0;
+        QTest::newRow("oltre la fine") << 30 << 30 << 280 << 1 << 0;
+        QTest::newRow("da 5 a 31") << 5 << 31 << 400 << 1 << 27;
+        QTest::newRow("lista vuota") << 1 << 0 << 0 << 1 << 0;
+    }
+    void pagine() {
+        QFETCH(int, prima);
+        QFETCH(int, ultima);
+        QFETCH(int, colonne);
+        QFETCH(int, pagine);
+        QFETCH(int, box);
+        const TImpaginazioneTabulato t = ImpaginaTabulato(Esempio(), colonne, prima, ultima);
+        QCOMPARE(t.Pagine, pagine);
+        QCOMPARE(int(t.Box.size()), box);
+        if (box > 0) {
+            QCOMPARE(t.Box.front().Schedina, prima);
+            QCOMPARE(t.Box.front().PrimaColonna, (prima - 1) * 10);
+        }
+    }
+
+    void spaziature_data() {
+        QTest::addColumn<int>("mm");
+        QTest::addColumn<int>("unita");
+        QTest::newRow("1 mm") << 1 << 4;
+        QTest::newRow("4 mm") << 4 << 15;
+        QTest::newRow("20 mm") << 20 << 76;
+        QTest::newRow("0 mm come memorizzato") << 0 << 0;
+    }
+    void spaziature() {
+        QFETCH(int, mm);
+        QFETCH(int, unita);
+        TMisureTabulato m = Esempio();
+        m.SpaziaturaOrizzontale = mm;
+        m.SpaziaturaVerticale = mm;
+        const TImpaginazioneTabulato t = ImpaginaTabulato(m, 30, 1, 3);
+        QCOMPARE(t.SpazioOrizzontale, unita);
+        QCOMPARE(t.SpazioVerticale, unita);
+        QCOMPARE(t.Box[1].X, 2 + 191 + unita);
+    }
+
+    // The last ticket holds what is left; its box keeps the full width.
+    void ultimaSchedinaCorta() {
+        const TImpaginazioneTabulato t = ImpaginaTabulato(Esempio(), 23, 1, 3);
+        QCOMPARE(t.Box.size(), std::size_t(3));
+        QCOMPARE(t.Box[2].Colonne, 3);
+        QCOMPARE(t.Box[2].PrimaColonna, 20);
+    }
+
+    // A box wider than the page still takes a row of its own.
+    void boxPiuLargoDellaPagina() {
+        TMisureTabulato m = Esempio();
+        m.Blocchi = 50;
+        const TImpaginazioneTabulato t = ImpaginaTabulato(m, 150, 1, 3);
+        QVERIFY(t.LarghezzaBox > m.LarghezzaPagina);
+        QCOMPARE(t.Box.size(), std::size_t(3));
+        QCOMPARE(t.Box[1].X, 2);
+        QVERIFY(t.Box[1].Y > t.Box[0].Y);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestImpaginazioneTabulato)
+#include "tst_impaginazione_tabulato.moc"
