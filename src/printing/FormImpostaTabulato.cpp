@@ -38,6 +38,7 @@ TFormImpostaTabulato::TFormImpostaTabulato(QWidget* parent) : QDialog(parent) {
     setWindowTitle(Traduci(QStringLiteral("Impostazione del tabulato")));
 
     auto* GroupTipo = Crea<QGroupBox>(this, "GroupTipo", {4, 4, 197, 105});
+    GroupTipo->setTitle(Traduci(QStringLiteral("Tipo di Carattere")));
     auto etichetta = [](QWidget* genitore, const char* nome, QRect posto, const QString& testo) {
         auto* l = Crea<QLabel>(genitore, nome, posto);
         l->setText(testo);
@@ -55,6 +56,7 @@ TFormImpostaTabulato::TFormImpostaTabulato(QWidget* parent) : QDialog(parent) {
     BtnCambia->setText(Traduci(QStringLiteral("Cambia")));
 
     auto* GroupSpazio = Crea<QGroupBox>(this, "GroupSpazio", {4, 116, 197, 105});
+    GroupSpazio->setTitle(Traduci(QStringLiteral("Spaziatura tra le Schedine")));
     etichetta(GroupSpazio, "LabelOriz", {16, 32, 80, 16}, Traduci(QStringLiteral("Orizzontale")));
     SpinOriz = Crea<QSpinBox>(GroupSpazio, "SpinOriz", {100, 28, 49, 26});
     SpinOriz->setRange(1, 20);

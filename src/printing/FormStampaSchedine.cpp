@@ -301,7 +301,7 @@ void TFormStampaSchedine::StampaSuTabulato(bool anteprima) {
                 for (std::size_t i = 0; i < tabulato_.Pagine.size(); ++i) {
                     if (i > 0)
                         p->newPage();
-                    tabulato_.DisegnaPagina(pittore, i, p->resolution());
+                    tabulato_.DisegnaPagina(pittore, i);
                 }
             });
             finestra.exec();

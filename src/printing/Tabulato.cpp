@@ -104,13 +104,9 @@ TTabulato TTabulato::Componi(const TListaColonne& colonne, int blocchi, int nume
     return t;
 }
 
-void TTabulato::DisegnaPagina(QPainter& pittore, std::size_t i,
-                              double risoluzioneDispositivo) const {
-    pittore.save();
-    const double scala = risoluzioneDispositivo / Risoluzione;
-    pittore.scale(scala, scala);
+void TTabulato::DisegnaPagina(QPainter& pittore, std::size_t i) const {
+    // A picture plays scaled by its device's resolution over the one it was recorded at.
     pittore.drawPicture(0, 0, Pagine.at(i));
-    pittore.restore();
 }
 
 void TTabulato::Stampa(TSuperficieStampa& stampante) const {
@@ -124,7 +120,7 @@ void TTabulato::Stampa(TSuperficieStampa& stampante) const {
             p.save();
             // The pages are the whole paper; the printer's origin is its printable area.
             p.translate(-stampante.ScartoAreaStampabile());
-            DisegnaPagina(p, i, stampante.RisoluzioneX());
+            DisegnaPagina(p, i);
             p.restore();
         }
         stampante.FineLavoro();

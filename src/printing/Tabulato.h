@@ -27,9 +27,9 @@ public:
     static TTabulato Componi(const TListaColonne& colonne, int blocchi, int numeri, int prima,
                              int ultima, QSizeF cartaMm, const TImpTabulato& impostazioni);
 
-    // Draws page i (from 0) with its top-left corner at the painter's origin, scaled to the
-    // painter's device of the given resolution.
-    void DisegnaPagina(QPainter& pittore, std::size_t i, double risoluzioneDispositivo) const;
+    // Draws page i (from 0) with its top-left corner at the painter's origin, at the size it
+    // has on paper whatever the resolution of the painter's device.
+    void DisegnaPagina(QPainter& pittore, std::size_t i) const;
     // Prints every page as one job titled Titolo. Raises EErroreStampa; a job that fails part
     // way is dropped.
     void Stampa(TSuperficieStampa& stampante) const;

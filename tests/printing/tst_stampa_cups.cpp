@@ -2,16 +2,100 @@
 // the test script on a scheduler of its own. The PDF is rasterised back and the filled boxes
 // must stand where the layout puts them, shifted only by the printable area's offset.
 #include "base/Caratteri.h"
+#include "layouts/GestoreSchemi.h"
 #include "layouts/SchemaSchedina.h"
+#include "printing/FormStampaSchedine.h"
 #include "printing/MmPrinter.h"
 #include "printing/StampanteSistema.h"
+#include "support/CartellaProva.h"
+#include "support/Modali.h"
+#include "support/RegistroAvvisi.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QtTest>
+
+namespace {
+
+// The private queue's output folder; skips (or fails in CI) without the queue.
+bool CodaPrivata(QString& uscita) {
+    uscita = qEnvironmentVariable("TORNAMATICA_CUPS_PDF");
+    if (qEnvironmentVariableIsEmpty("CUPS_SERVER") || uscita.isEmpty()) {
+        if (qEnvironmentVariableIsSet("CI"))
+            QTest::qFail("no private CUPS scheduler: scripts/test could not start one", __FILE__,
+                         __LINE__);
+        else
+            QTest::qSkip("no private CUPS scheduler", __FILE__, __LINE__);
+        return false;
+    }
+    return true;
+}
+
+// The PDF files the queue wrote since `dopo`, once `quanti` of them are there (a minute at
+// most), oldest first.
+QStringList FileDellaCoda(const QString& uscita, const QDateTime& dopo, int quanti) {
+    QStringList trovati;
+    QElapsedTimer attesa;
+    attesa.start();
+    while (attesa.elapsed() < 60000) {
+        trovati.clear();
+        for (const QFileInfo& f :
+             QDir(uscita).entryInfoList({"*.pdf"}, QDir::Files, QDir::Time | QDir::Reversed))
+            if (f.lastModified() >= dopo && f.size() > 0)
+                trovati.append(f.absoluteFilePath());
+        if (trovati.size() >= quanti)
+            break;
+        QTest::qWait(200);
+    }
+    QTest::qWait(500); // the backend may still be closing the last file
+    return trovati;
+}
+
+int PagineDelPdf(const QString& pdf) {
+    QProcess pdfinfo;
+    pdfinfo.start("pdfinfo", {pdf});
+    if (!pdfinfo.waitForFinished(30000))
+        return -1;
+    const QString testo = QString::fromLocal8Bit(pdfinfo.readAllStandardOutput());
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(testo);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// The dialog on n combinations of six numbers, with a default game as the current one.
+struct TStampaDaDialogo {
+    TCartellaProva cartella;
+    TRegistroAvvisi avvisi;
+    std::unique_ptr<TFormStampaSchedine> dialogo;
+    explicit TStampaDaDialogo(int n) {
+        TGestoreSchemiSchedine store;
+        store.Schemi.push_back(std::make_unique<TSchemaSchedina>());
+        store.Schemi.back()->Nome = QStringLiteral("Superenalotto");
+        store.Salva(FileSchemi());
+        CreaGestoreSchemi();
+        dialogo = std::make_unique<TFormStampaSchedine>();
+        for (int i = 0; i < n; ++i) {
+            TColonna c{};
+            for (int j = 0; j < 6; ++j)
+                c[static_cast<std::size_t>(j)] = static_cast<quint8>(i % 40 + j * 8 + 1);
+            dialogo->Colonne.Aggiungi(c);
+        }
+        dialogo->show();
+    }
+    ~TStampaDaDialogo() {
+        dialogo.reset();
+        RilasciaGestoreSchemi();
+    }
+};
+
+} // namespace
 
 class TestStampaCups : public QObject {
     Q_OBJECT
@@ -94,6 +178,56 @@ private slots:
                     QVERIFY(qGray(immagine.pixel(punto)) > 200);
         }
         QFile::remove(pdf);
+        QFile::remove(png + ".png");
+    }
+
+    // Three tickets with the pause: three jobs, three PDF files of one page each.
+    void schedineConPausa() {
+        QString uscita;
+        if (!CodaPrivata(uscita))
+            return;
+        const QDateTime prima = QDateTime::currentDateTime().addSecs(-1);
+        TStampaDaDialogo d(30);
+        d.dialogo->findChild<QCheckBox*>("CheckPausa")->setChecked(true);
+        RispondiInSequenza({Premi(QMessageBox::Ok), Premi(QMessageBox::Ok)});
+        d.dialogo->findChild<QPushButton*>("StampaBtn")->click();
+        QVERIFY(!d.dialogo->isVisible());
+        const QStringList pdf = FileDellaCoda(uscita, prima, 3);
+        QCOMPARE(pdf.size(), 3);
+        for (const QString& file : pdf) {
+            QCOMPARE(PagineDelPdf(file), 1);
+            QFile::remove(file);
+        }
+    }
+
+    // The A4 listing of 60 tickets printed from the dialog: one PDF with its pages.
+    void tabulato() {
+        QString uscita;
+        if (!CodaPrivata(uscita))
+            return;
+        const QDateTime prima = QDateTime::currentDateTime().addSecs(-1);
+        TStampaDaDialogo d(600);
+        d.dialogo->findChild<QRadioButton*>("RadioTabulato")->click();
+        d.dialogo->findChild<QPushButton*>("StampaBtn")->click();
+        QVERIFY(d.avvisi.Messaggi.isEmpty());
+        const int pagine = d.dialogo->UltimoTabulato().Impaginazione.Pagine;
+        QVERIFY(pagine >= 2);
+        const QStringList pdf = FileDellaCoda(uscita, prima, 1);
+        QCOMPARE(pdf.size(), 1);
+        QCOMPARE(PagineDelPdf(pdf.front()), pagine);
+        const QString png = QDir::temp().filePath("tornamatica-tabulato");
+        QProcess pdftoppm;
+        pdftoppm.start("pdftoppm",
+                       {"-r", "50", "-f", "1", "-l", "1", "-png", "-singlefile", pdf.front(), png});
+        QVERIFY(pdftoppm.waitForFinished(60000));
+        QImage pagina(png + ".png");
+        QVERIFY(!pagina.isNull());
+        int neri = 0;
+        for (int y = 0; y < pagina.height(); ++y)
+            for (int x = 0; x < pagina.width(); ++x)
+                neri += qGray(pagina.pixel(x, y)) < 128;
+        QVERIFY(neri > 1000); // boxes and numbers, not a blank page
+        QFile::remove(pdf.front());
         QFile::remove(png + ".png");
     }
 };

@@ -327,12 +327,10 @@ private slots:
         QCOMPARE(riletto.Schemi.front()->PrimaColX, 21.5);
     }
 
-    // The listing of 60 tickets printed on 96-dpi pages: boxes, labels and footers where the
-    // arithmetic puts them.
+    // The listing of 60 tickets printed on 300-dpi pages: boxes, labels and footers where the
+    // arithmetic puts them, one unit measuring 25.4 / R mm on paper.
     void tabulatoDi60Schedine() {
         TBanco b(600);
-        b.pagine = std::make_shared<TPagineImmagine>(RisoluzioneReport());
-        b.dialogo->CreaStampante = [p = b.pagine] { return p; };
         b.C<QRadioButton>("RadioTabulato")->click();
         b.Stampa();
         QVERIFY(!b.dialogo->isVisible());
@@ -344,24 +342,33 @@ private slots:
         QVERIFY(pagine.size() >= 2);
         QCOMPARE(int(t.Impaginazione.Box.size()), 60);
         const TImpaginazioneTabulato& imp = t.Impaginazione;
+        const double scala = 300.0 / t.Risoluzione;
+        auto px = [scala](double unita) { return int(std::lround(unita * scala)); };
+        // Black somewhere in the 5 x 5 pixels around a point given in units.
+        auto linea = [&](const QImage& pagina, double x, double y) {
+            return Neri(pagina, QRect(px(x) - 2, px(y) - 2, 5, 5)) > 0;
+        };
         for (const TBoxTabulato& box : imp.Box) {
             const QImage& pagina = pagine[std::size_t(box.Pagina - 1)];
             const int alto = box.Y, basso = box.Y + imp.AltezzaEtichetta + imp.AltezzaNumeri;
-            // The frame's four sides, the label strip's line, ink in the label and numbers.
-            QVERIFY(Nero(pagina, {box.X, (alto + basso) / 2}));
-            QVERIFY(Nero(pagina, {box.X + imp.LarghezzaBox, (alto + basso) / 2}));
-            QVERIFY(Nero(pagina, {box.X + imp.LarghezzaBox / 2, alto}));
-            QVERIFY(Nero(pagina, {box.X + imp.LarghezzaBox / 2, basso}));
-            QVERIFY(Nero(pagina, {box.X + imp.LarghezzaBox / 3, alto + imp.AltezzaEtichetta}));
-            QVERIFY(Neri(pagina, QRect(box.X + 3, alto + 3, imp.LarghezzaBox - 6,
-                                       imp.AltezzaEtichetta - 6)) > 0);
-            QVERIFY(Neri(pagina, QRect(box.X + imp.ScartoX, alto + imp.AltezzaEtichetta + 3,
-                                       imp.PassoColonne, imp.AltezzaNumeri - 6)) > 0);
+            const double mezzo = (alto + basso) / 2.0;
+            // The frame's four sides and the label strip's line, white just inside the frame.
+            QVERIFY(linea(pagina, box.X, mezzo));
+            QVERIFY(linea(pagina, box.X + imp.LarghezzaBox, mezzo));
+            QVERIFY(linea(pagina, box.X + imp.LarghezzaBox / 2.0, alto));
+            QVERIFY(linea(pagina, box.X + imp.LarghezzaBox / 2.0, basso));
+            QVERIFY(linea(pagina, box.X + imp.LarghezzaBox / 3.0, alto + imp.AltezzaEtichetta));
+            QCOMPARE(Neri(pagina, QRect(px(box.X + 2) + 2, px(mezzo), 3, 3)), 0);
+            // Ink in the label and in the first column of numbers.
+            QVERIFY(Neri(pagina, QRect(px(box.X + 3), px(alto + 3), px(imp.LarghezzaBox - 6),
+                                       px(imp.AltezzaEtichetta - 6))) > 0);
+            QVERIFY(Neri(pagina, QRect(px(box.X + imp.ScartoX), px(alto + imp.AltezzaEtichetta + 3),
+                                       px(imp.PassoColonne), px(imp.AltezzaNumeri - 6))) > 0);
         }
         for (const QImage& pagina : pagine)
-            QVERIFY(Neri(pagina, QRect(0, imp.PiedeY, pagina.width(), 12)) > 0);
-        QVERIFY(Neri(pagine[0], QRect(0, 3, pagine[0].width(), 12)) > 0); // the heading
-        QCOMPARE(Neri(pagine[1], QRect(0, 0, pagine[1].width(), 9)), 0);  // page 1 only
+            QVERIFY(Neri(pagina, QRect(0, px(imp.PiedeY), pagina.width(), px(12))) > 0);
+        QVERIFY(Neri(pagine[0], QRect(0, px(3), pagine[0].width(), px(12))) > 0); // heading
+        QCOMPARE(Neri(pagine[1], QRect(0, 0, pagine[1].width(), px(9))), 0);      // page 1 only
     }
 
     // "Anteprima" in the listing settings: the preview uses the dialog's values, and the
