@@ -6,6 +6,7 @@
 #include "StampanteSistema.h"
 #include "app/FinestraAiuto.h"
 #include "app/GuardiaComandi.h"
+#include "base/Avvisi.h"
 #include "base/ErroreProgramma.h"
 #include "base/Lingua.h"
 #include "base/Testi.h"
@@ -289,8 +290,12 @@ void TFormStampaSchedine::StampaSuTabulato(bool anteprima) {
             superficie = NuovaStampante();
             carta = superficie->CartaMm();
         }
-        tabulato_ = TTabulato::Componi(Colonne, ColonnePerSchedina, NumeriPerColonna, PrimaSchedina,
-                                       UltimaSchedina, carta, ImpostazioniTabulato());
+        {
+            const TCursoreOccupato occupato; // thousands of tickets take seconds to compose
+            tabulato_ =
+                TTabulato::Componi(Colonne, ColonnePerSchedina, NumeriPerColonna, PrimaSchedina,
+                                   UltimaSchedina, carta, ImpostazioniTabulato());
+        }
         if (anteprima) {
             stampanteAnteprima->setDocName(tabulato_.Titolo);
             QPrintPreviewDialog finestra(stampanteAnteprima.get(), this);
