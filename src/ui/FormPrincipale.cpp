@@ -4,6 +4,7 @@
 #include "app/FinestraAiuto.h"
 #include "app/GuardiaComandi.h"
 #include "base/Ambiente.h"
+#include "base/Avvisi.h"
 #include "base/Blocchi.h"
 #include "base/ErroreProgramma.h"
 #include "base/Lingua.h"
@@ -14,7 +15,9 @@
 #include "controls/SelGrid.h"
 #include "layouts/FormSelezionaGioco.h"
 #include "layouts/GestoreSchemi.h"
+#include "printing/ElencoSistemi.h"
 #include "printing/FormStampaSchedine.h"
+#include "printing/StampanteSistema.h"
 #include "systems/Catalogo.h"
 #include "systems/Colonne.h"
 #include "systems/FileGioco.h"
@@ -502,7 +505,16 @@ void TFormPrincipale::CaricaRidotto(const QString& nome) {
 }
 
 void TFormPrincipale::BtnstampaElencoClick() {
-    // The printed list of systems is not part of the program yet.
+    const TTabellaElenco tabella(
+        fileList_, Gioco(), {SelGrid->ColWidths(0), SelGrid->ColWidths(1), SelGrid->ColWidths(2)});
+    std::shared_ptr<TSuperficieStampa> stampante;
+    try {
+        stampante = CreaStampante ? CreaStampante() : std::make_shared<TStampanteSistema>();
+    } catch (const EErroreProgramma&) {
+        throw EErroreIO(Traduci(QStringLiteral("Impossibile Stampare la Tabella")));
+    }
+    const TCursoreOccupato occupato;
+    StampaElencoSistemi(*stampante, tabella, SelGrid->width());
 }
 
 void TFormPrincipale::BtnChiudiClick() {

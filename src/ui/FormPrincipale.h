@@ -4,6 +4,8 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <functional>
+#include <memory>
 
 class QComboBox;
 class QFrame;
@@ -13,6 +15,7 @@ class QPushButton;
 class QScrollBar;
 class TLCasSelector;
 class TSelGrid;
+class TSuperficieStampa;
 
 // The index of the selected system in the catalogue of the chosen game: one for the program.
 extern int SistemaSelezionato;
@@ -42,6 +45,9 @@ public:
     void AggiornaSelezione();
     void AggiornaCaratteristiche();
     void ImpostaCaselleAdattamento();
+
+    // Where the list of systems prints: the system printer unless a caller says otherwise.
+    std::function<std::shared_ptr<TSuperficieStampa>()> CreaStampante;
 
     // The play file: written from the window's state and read back into it. Failures raise
     // EErroreIO with the program's text.

@@ -1,15 +1,18 @@
 // A ticket printed through the system printer: a CUPS queue that writes PDF files, started by
 // the test script on a scheduler of its own. The PDF is rasterised back and the filled boxes
 // must stand where the layout puts them, shifted only by the printable area's offset.
+#include "base/Ambiente.h"
 #include "base/Caratteri.h"
 #include "layouts/GestoreSchemi.h"
 #include "layouts/SchemaSchedina.h"
+#include "printing/ElencoSistemi.h"
 #include "printing/FormStampaSchedine.h"
 #include "printing/MmPrinter.h"
 #include "printing/StampanteSistema.h"
 #include "support/CartellaProva.h"
 #include "support/Modali.h"
 #include "support/RegistroAvvisi.h"
+#include "systems/Catalogo.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -229,6 +232,24 @@ private slots:
         QVERIFY(neri > 1000); // boxes and numbers, not a blank page
         QFile::remove(pdf.front());
         QFile::remove(png + ".png");
+    }
+
+    // The shipped Pick 6 catalogue's list of systems: one PDF with a page per 52 rows.
+    void elencoDeiSistemi() {
+        QString uscita;
+        if (!CodaPrivata(uscita))
+            return;
+        InizializzaAmbiente(QStringLiteral(CARTELLA_PROGRAMMA "/tornamatica"));
+        const QStringList sistemi = ElencoSistemi(CartellaGioco(6)).value_or(QStringList());
+        QVERIFY(sistemi.size() > 51);
+        const QDateTime prima = QDateTime::currentDateTime().addSecs(-1);
+        TStampanteSistema stampante;
+        StampaElencoSistemi(stampante, TTabellaElenco(sistemi, 6, {52, 185, 46}), 289);
+        RilasciaAmbiente();
+        const QStringList pdf = FileDellaCoda(uscita, prima, 1);
+        QCOMPARE(pdf.size(), 1);
+        QCOMPARE(PagineDelPdf(pdf.front()), (int(sistemi.size()) + 1 + 51) / 52);
+        QFile::remove(pdf.front());
     }
 };
 
