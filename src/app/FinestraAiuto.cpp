@@ -34,7 +34,14 @@ TFinestraAiuto::TFinestraAiuto(int argomento, QWidget* parent) : QDialog(parent)
         indirizzo.setFragment(QString::number(argomento));
         Testo->setSource(indirizzo);
     } else {
-        Testo->setPlainText(FileAiuto() + QStringLiteral(" ?"));
+        // Said plainly, rather than an empty window.
+        Testo->setHtml(QStringLiteral("<h3>") + Traduci(QStringLiteral("Guida non trovata")) +
+                       QStringLiteral("</h3><p>") +
+                       Traduci(QStringLiteral("La guida del programma deve trovarsi nel file")) +
+                       QStringLiteral("</p><p><code>") + FileAiuto().toHtmlEscaped() +
+                       QStringLiteral("</code></p><p>") +
+                       Traduci(QStringLiteral("Reinstalla il programma per ripristinarla.")) +
+                       QStringLiteral("</p>"));
     }
 }
 

@@ -29,5 +29,6 @@ public:
 TGestoreSchemiSchedine& GestoreSchemi();
 void CreaGestoreSchemi();
 void RilasciaGestoreSchemi();
-// Where the store is kept: Tikets.dat in the program folder.
+// Where the store is kept: Tikets.dat beside the program in a portable program folder; in the
+// user's data folder for an installed program or a program folder that cannot be written.
 QString FileSchemi();
