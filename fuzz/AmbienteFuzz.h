@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 class TAvvisiMuti final : public TAvvisi {
 public:
@@ -54,3 +55,14 @@ struct TAmbienteFuzz {
             std::abort();                                                                          \
         }                                                                                          \
     } while (0)
+
+// The environment of a target, made once before the first input.
+#define AMBIENTE_FUZZ(...)                                                                         \
+    namespace {                                                                                    \
+    std::unique_ptr<TAmbienteFuzz> ambiente;                                                       \
+    }                                                                                              \
+    extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {                                 \
+        ambiente = std::make_unique<TAmbienteFuzz>(argc, argv);                                    \
+        __VA_ARGS__;                                                                               \
+        return 0;                                                                                  \
+    }

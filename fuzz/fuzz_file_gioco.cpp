@@ -7,7 +7,6 @@
 #include <memory>
 
 namespace {
-std::unique_ptr<TAmbienteFuzz> ambiente;
 
 struct TLetto {
     bool Completo = false;
@@ -26,10 +25,7 @@ TLetto Leggi(const QByteArray& byte) {
 }
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    ambiente = std::make_unique<TAmbienteFuzz>(argc, argv);
-    return 0;
-}
+AMBIENTE_FUZZ()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t dimensione) {
     const QByteArray byte(reinterpret_cast<const char*>(dati), static_cast<qsizetype>(dimensione));

@@ -8,7 +8,6 @@
 #include <memory>
 
 namespace {
-std::unique_ptr<TAmbienteFuzz> ambiente;
 
 QStringList Righe(const QString& testo) {
     QString unificato = testo;
@@ -27,10 +26,7 @@ QString Piegata(QString testo) {
 }
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    ambiente = std::make_unique<TAmbienteFuzz>(argc, argv);
-    return 0;
-}
+AMBIENTE_FUZZ()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t dimensione) {
     const QByteArray byte(reinterpret_cast<const char*>(dati), static_cast<qsizetype>(dimensione));

@@ -8,7 +8,6 @@
 #include <memory>
 
 namespace {
-std::unique_ptr<TAmbienteFuzz> ambiente;
 
 bool NomeDiFile(const QString& nome) {
     return !nome.isEmpty() && QFile::encodeName(nome).size() <= 200 && nome != u"." &&
@@ -17,12 +16,7 @@ bool NomeDiFile(const QString& nome) {
 }
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    ambiente = std::make_unique<TAmbienteFuzz>(argc, argv);
-    for (int K = 5; K <= 7; ++K)
-        QDir().mkpath(CartellaGioco(K));
-    return 0;
-}
+AMBIENTE_FUZZ(for (int K = 5; K <= 7; ++K) QDir().mkpath(CartellaGioco(K)))
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t dimensione) {
     if (dimensione < 2)

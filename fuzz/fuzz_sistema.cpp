@@ -10,14 +10,7 @@
 #include <cstring>
 #include <memory>
 
-namespace {
-std::unique_ptr<TAmbienteFuzz> ambiente;
-}
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    ambiente = std::make_unique<TAmbienteFuzz>(argc, argv);
-    return 0;
-}
+AMBIENTE_FUZZ()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t dimensione) {
     if (dimensione < 1)

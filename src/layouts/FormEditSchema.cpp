@@ -141,6 +141,22 @@ void TFormEditSchema::Frecce(QWidget* genitore, QPoint centro, const char* su, c
     }
 }
 
+QGroupBox* TFormEditSchema::GruppoDistanze(QWidget* genitore, const char* nome, QRect posto,
+                                           const char* nomeOriz, const char* nomeVert,
+                                           QSpinBox*& oriz, QSpinBox*& vert) {
+    auto* gruppo = Crea<QGroupBox>(genitore, nome, posto);
+    const QByteArray prefisso = QByteArray("Label") + nome;
+    Crea<QLabel>(gruppo, (prefisso + "Oriz").constData(), {12, 27, 110, 21})
+        ->setText(Traduci(QStringLiteral("Orizzontale")));
+    oriz = Numerico(gruppo, nomeOriz, {130, 24, 80, 23}, 20000);
+    Crea<QLabel>(gruppo, (prefisso + "Vert").constData(), {12, 58, 110, 21})
+        ->setText(Traduci(QStringLiteral("Verticale")));
+    vert = Numerico(gruppo, nomeVert, {130, 55, 80, 23}, 11000);
+    Crea<QLabel>(gruppo, (prefisso + "Unita").constData(), {130, 84, 120, 21})
+        ->setText(QStringLiteral("1 = 0.1 mm"));
+    return gruppo;
+}
+
 void TFormEditSchema::CreaPagina1() {
     QWidget* p = PanelW[1];
     LabelNomeGioco = Crea<QLabel>(p, "LabelNomeGioco", {24, 40, 200, 21});
@@ -163,15 +179,8 @@ void TFormEditSchema::CreaPagina2() {
     RadioLR = Crea<QRadioButton>(GroupDispNum, "RadioLR", {12, 22, 300, 21});
     RadioTB = Crea<QRadioButton>(GroupDispNum, "RadioTB", {12, 48, 300, 21});
     connect(RadioLR, &QRadioButton::toggled, this, &TFormEditSchema::Cambiato);
-    GroupDistNum = Crea<QGroupBox>(p, "GroupDistNum", {10, 204, 330, 112});
-    auto* oriz = Crea<QLabel>(GroupDistNum, "LabelDistNumOriz", {12, 27, 110, 21});
-    DistanzaSegniOriz = Numerico(GroupDistNum, "DistanzaSegniOriz", {130, 24, 80, 23}, 20000);
-    auto* vert = Crea<QLabel>(GroupDistNum, "LabelDistNumVert", {12, 58, 110, 21});
-    distanzaSegniVert = Numerico(GroupDistNum, "distanzaSegniVert", {130, 55, 80, 23}, 11000);
-    Crea<QLabel>(GroupDistNum, "LabelUnita2", {130, 84, 120, 21})
-        ->setText(QStringLiteral("1 = 0.1 mm"));
-    oriz->setText(Traduci(QStringLiteral("Orizzontale")));
-    vert->setText(Traduci(QStringLiteral("Verticale")));
+    GroupDistNum = GruppoDistanze(p, "GroupDistNum", {10, 204, 330, 112}, "DistanzaSegniOriz",
+                                  "distanzaSegniVert", DistanzaSegniOriz, distanzaSegniVert);
     Image2 = Crea<QLabel>(p, "Image2", {380, 40, 235, 235});
 }
 
@@ -183,15 +192,8 @@ void TFormEditSchema::CreaPagina3() {
     SpinNB = Numerico(p, "SpinNB", {280, 45, 50, 23}, 20, 1);
     LabelPerRiga = Crea<QLabel>(p, "LabelPerRiga", {10, 82, 260, 21});
     SpinBPR = Numerico(p, "SpinBPR", {280, 79, 50, 23}, 20, 1);
-    GroupDistBlocchi = Crea<QGroupBox>(p, "GroupDistBlocchi", {10, 120, 330, 112});
-    auto* oriz = Crea<QLabel>(GroupDistBlocchi, "LabelDistBlocchiOriz", {12, 27, 110, 21});
-    SpinDBOriz = Numerico(GroupDistBlocchi, "SpinDBOriz", {130, 24, 80, 23}, 20000);
-    auto* vert = Crea<QLabel>(GroupDistBlocchi, "LabelDistBlocchiVert", {12, 58, 110, 21});
-    SpinDBVert = Numerico(GroupDistBlocchi, "SpinDBVert", {130, 55, 80, 23}, 11000);
-    Crea<QLabel>(GroupDistBlocchi, "LabelUnita3", {130, 84, 120, 21})
-        ->setText(QStringLiteral("1 = 0.1 mm"));
-    oriz->setText(Traduci(QStringLiteral("Orizzontale")));
-    vert->setText(Traduci(QStringLiteral("Verticale")));
+    GroupDistBlocchi = GruppoDistanze(p, "GroupDistBlocchi", {10, 120, 330, 112}, "SpinDBOriz",
+                                      "SpinDBVert", SpinDBOriz, SpinDBVert);
     Image3 = Crea<QLabel>(p, "Image3", {360, 40, 261, 241});
 }
 

@@ -60,6 +60,10 @@ private:
                        int minimo = 0);
     // A position text field of page 4, and the four arrow buttons beside a pair of them.
     QLineEdit* Posizione(QWidget* genitore, const char* nome, QRect posto);
+    // A group of two lengths in tenths of a millimetre, across and down, with their unit.
+    QGroupBox* GruppoDistanze(QWidget* genitore, const char* nome, QRect posto,
+                              const char* nomeOriz, const char* nomeVert, QSpinBox*& oriz,
+                              QSpinBox*& vert);
     void Frecce(QWidget* genitore, QPoint centro, const char* su, const char* sinistra,
                 const char* destra, const char* giu, QLineEdit* x, QLineEdit* y, bool segni);
     void Cambiato();

@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(w.C<QRadioButton>("RadioLR")->text(), QStringLiteral("Da Sinistra a Destra"));
         QCOMPARE(w.Valore("DistanzaSegniOriz"), 30);
         QCOMPARE(w.Valore("distanzaSegniVert"), 30);
-        QCOMPARE(w.C<QLabel>("LabelUnita2")->text(), QStringLiteral("1 = 0.1 mm"));
+        QCOMPARE(w.C<QLabel>("LabelGroupDistNumUnita")->text(), QStringLiteral("1 = 0.1 mm"));
         QVERIFY(w.C<QPushButton>("TestBtn")->isEnabled());
 
         w.Premi("ButtonAvanti");

@@ -2,6 +2,7 @@
 #include "printing/ElencoSistemi.h"
 #include "printing/PagineImmagine.h"
 #include "support/CartellaProva.h"
+#include "support/StampanteGuasta.h"
 #include "systems/Catalogo.h"
 
 #include <QtTest>
@@ -111,21 +112,7 @@ private slots:
     // A printer that cannot start: the program's message.
     void stampanteGuasta() {
         TCartellaProva cartella;
-        class TSenzaCarta final : public TSuperficieStampa {
-        public:
-            TPagineImmagine pagine{100};
-            int RisoluzioneX() const override { return 100; }
-            int RisoluzioneY() const override { return 100; }
-            int LarghezzaStampabile() const override { return pagine.LarghezzaStampabile(); }
-            int AltezzaStampabile() const override { return pagine.AltezzaStampabile(); }
-            QSizeF CartaMm() const override { return pagine.CartaMm(); }
-            void IniziaLavoro() override { throw EErroreStampa(QStringLiteral("senza carta")); }
-            void NuovaPagina() override {}
-            void FineLavoro() override {}
-            void InterrompiLavoro() override {}
-            bool LavoroInCorso() const override { return false; }
-            QPainter& Pittore() override { return pagine.Pittore(); }
-        } guasta;
+        TStampanteGuasta guasta(TStampanteGuasta::TGuasto::AllInizio);
         try {
             StampaElencoSistemi(guasta, TTabellaElenco({}, 6, Larghezze), LarghezzaGriglia);
             QFAIL("no error");

@@ -9,6 +9,7 @@
 #include "support/CartellaProva.h"
 #include "support/Modali.h"
 #include "support/RegistroAvvisi.h"
+#include "support/StampanteGuasta.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -266,30 +267,14 @@ private slots:
         QCOMPARE(testo, QStringLiteral("Impossibile Stampare le Schedine"));
         QVERIFY(b.dialogo->isVisible());
 
-        // A printer that fails on its second sheet: image pages that refuse a new page (no real
-        // printer can be made to fail on cue here).
-        class TGuastaAlSecondoFoglio final : public TSuperficieStampa {
-        public:
-            TPagineImmagine pagine{100};
-            int RisoluzioneX() const override { return 100; }
-            int RisoluzioneY() const override { return 100; }
-            int LarghezzaStampabile() const override { return pagine.LarghezzaStampabile(); }
-            int AltezzaStampabile() const override { return pagine.AltezzaStampabile(); }
-            QSizeF CartaMm() const override { return pagine.CartaMm(); }
-            void IniziaLavoro() override { pagine.IniziaLavoro(); }
-            void NuovaPagina() override { throw EErroreStampa(QStringLiteral("carta inceppata")); }
-            void FineLavoro() override { pagine.FineLavoro(); }
-            void InterrompiLavoro() override { pagine.InterrompiLavoro(); }
-            bool LavoroInCorso() const override { return pagine.LavoroInCorso(); }
-            QPainter& Pittore() override { return pagine.Pittore(); }
-        };
-        auto guasta = std::make_shared<TGuastaAlSecondoFoglio>();
+        auto guasta =
+            std::make_shared<TStampanteGuasta>(TStampanteGuasta::TGuasto::AllaSecondaPagina);
         b.dialogo->CreaStampante = [guasta] { return guasta; };
         RispondiAlProssimoModale(Premi(QMessageBox::Ok, &testo));
         b.Stampa();
         QCOMPARE(testo, QStringLiteral("Impossibile Stampare le Schedine"));
-        QCOMPARE(guasta->pagine.LavoriInterrotti(), 1);
-        QVERIFY(guasta->pagine.Lavori().empty());
+        QCOMPARE(guasta->Pagine.LavoriInterrotti(), 1);
+        QVERIFY(guasta->Pagine.Lavori().empty());
         QVERIFY(b.dialogo->isVisible());
     }
 
