@@ -301,6 +301,7 @@ void TFormStampaSchedine::StampaSuTabulato(bool anteprima) {
             QPrintPreviewDialog finestra(stampanteAnteprima.get(), this);
             finestra.setObjectName(QStringLiteral("AnteprimaTabulato"));
             finestra.setWindowTitle(tabulato_.Titolo);
+            finestra.resize(900, 700); // room for a whole page at a readable zoom
             connect(&finestra, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) {
                 QPainter pittore(p);
                 for (std::size_t i = 0; i < tabulato_.Pagine.size(); ++i) {

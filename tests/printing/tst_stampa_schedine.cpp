@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrintPreviewDialog>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -275,6 +276,28 @@ private slots:
         QCOMPARE(testo, QStringLiteral("Impossibile Stampare le Schedine"));
         QCOMPARE(guasta->Pagine.LavoriInterrotti(), 1);
         QVERIFY(guasta->Pagine.Lavori().empty());
+        QVERIFY(b.dialogo->isVisible());
+    }
+
+    // A long run shows how far it is and can be stopped: the job is dropped, nothing is
+    // delivered, and the dialog stays open for another try.
+    void lungaStampaInterrotta() {
+        TBanco b(3000);
+        auto lenta = std::make_shared<TStampanteGuasta>(TStampanteGuasta::TGuasto::Lenta);
+        b.dialogo->CreaStampante = [lenta] { return lenta; };
+        QString etichetta;
+        RispondiAlProssimoModale([&](QWidget* modale) {
+            auto* avanzamento = qobject_cast<QProgressDialog*>(modale);
+            QVERIFY(avanzamento);
+            etichetta = avanzamento->labelText();
+            avanzamento->cancel();
+        });
+        b.Stampa();
+        QVERIFY2(etichetta.startsWith(QStringLiteral("Schedina ")) &&
+                     etichetta.endsWith(QStringLiteral(" / 300")),
+                 qPrintable(etichetta));
+        QCOMPARE(lenta->Pagine.LavoriInterrotti(), 1);
+        QVERIFY(lenta->Pagine.Lavori().empty());
         QVERIFY(b.dialogo->isVisible());
     }
 

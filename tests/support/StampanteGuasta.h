@@ -2,12 +2,14 @@
 
 #include "printing/PagineImmagine.h"
 
-// A printer that fails on cue: image pages that refuse to start a job, or to add a page after
-// the first. A real printer cannot be made to fail at a chosen step here; everything else is
-// the image surface's own.
+#include <QThread>
+
+// A printer that fails on cue, or a slow one: image pages that refuse to start a job, or to add
+// a page after the first, or that take their time over every new page. A real printer cannot
+// be made to fail or crawl at a chosen step here; everything else is the image surface's own.
 class TStampanteGuasta final : public TSuperficieStampa {
 public:
-    enum class TGuasto { AllInizio, AllaSecondaPagina };
+    enum class TGuasto { AllInizio, AllaSecondaPagina, Lenta };
     explicit TStampanteGuasta(TGuasto guasto) : guasto_(guasto) {}
 
     TPagineImmagine Pagine{100};
@@ -22,7 +24,12 @@ public:
             throw EErroreStampa(QStringLiteral("stampante spenta"));
         Pagine.IniziaLavoro();
     }
-    void NuovaPagina() override { throw EErroreStampa(QStringLiteral("carta inceppata")); }
+    void NuovaPagina() override {
+        if (guasto_ != TGuasto::Lenta)
+            throw EErroreStampa(QStringLiteral("carta inceppata"));
+        QThread::msleep(10);
+        Pagine.NuovaPagina();
+    }
     void FineLavoro() override { Pagine.FineLavoro(); }
     void InterrompiLavoro() override { Pagine.InterrompiLavoro(); }
     bool LavoroInCorso() const override { return Pagine.LavoroInCorso(); }
