@@ -18,7 +18,7 @@ QString FileAiuto() {
 TFinestraAiuto::TFinestraAiuto(int argomento, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FinestraAiuto"));
     setWindowTitle(QStringLiteral("Tornamatica - ") + Traduci(QStringLiteral("Aiuto")));
-    resize(560, 460);
+    resize(800, 620); // the pictures of the windows fit across
     Testo = new QTextBrowser(this);
     Testo->setObjectName(QStringLiteral("Testo"));
     Testo->setOpenExternalLinks(false);
