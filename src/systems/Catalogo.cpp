@@ -85,3 +85,21 @@ TCaratteristicheSistema DecodificaSistema(const QString& nome, int K) {
         risultato.Garanzia = QString(*prefisso) + u' ' + risultato.Garanzia;
     return risultato;
 }
+
+std::optional<TGaranziaSistema> GaranziaDelSistema(const QString& nome, int K) {
+    // As DecodificaSistema reads it: the count before F, a digit, the kind; for G the digit of
+    // the guarantee follows the kind.
+    const qsizetype punto = nome.indexOf(u'.');
+    const QString S = MaiuscoleAscii(punto >= 0 ? nome.left(punto) : nome);
+    const qsizetype f = S.indexOf(u'F'); // from 0
+    if ((f != 1 && f != 2) || !InteroDecimale(QStringView(S).left(f)) || f + 2 >= S.size())
+        return std::nullopt;
+    const QChar tipo = S.at(f + 2);
+    if (tipo == u'R' || tipo == u'B' || tipo == u'T')
+        return TGaranziaSistema{K - (tipo == u'R' ? 1 : tipo == u'B' ? 2 : 3), K};
+    if (tipo == u'G' && f + 3 < S.size() && S.at(f + 3) >= u'0' && S.at(f + 3) <= u'9') {
+        const int g = S.at(f + 3).unicode() - u'0';
+        return TGaranziaSistema{g, g};
+    }
+    return std::nullopt;
+}

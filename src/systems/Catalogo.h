@@ -24,3 +24,12 @@ std::optional<QStringList> ElencoSistemi(const QString& cartella);
 // Decodes a system of game K from its file name and the size of its file in the game's folder.
 // Never reports an error: an unreadable file or a name outside the grammar gives Numeri 0.
 TCaratteristicheSistema DecodificaSistema(const QString& nome, int K);
+
+// What a system guarantees, read from its name as the catalogue shows it: at least t of the
+// drawn numbers in some combination whenever m of the player's numbers are drawn. Nothing for
+// a name that states no guarantee.
+struct TGaranziaSistema {
+    int t = 0;
+    int m = 0;
+};
+std::optional<TGaranziaSistema> GaranziaDelSistema(const QString& nome, int K);

@@ -1,5 +1,7 @@
 #include "FormPrincipale.h"
 
+#include "FormAnalisiSistema.h"
+#include "FormControllaEstrazione.h"
 #include "FormVisualizzaComb.h"
 #include "app/FinestraAiuto.h"
 #include "app/GuardiaComandi.h"
@@ -10,6 +12,7 @@
 #include "base/Lingua.h"
 #include "base/Testi.h"
 #include "controls/AdattaColonna.h"
+#include "controls/ChiediFile.h"
 #include "controls/Costruttori.h"
 #include "controls/LCasSelector.h"
 #include "controls/SelGrid.h"
@@ -62,33 +65,6 @@ QLabel* Intestazione(QWidget* genitore, const char* nome, QRect posto) {
 QString Allineato(int numero, int larghezza) {
     const QString testo = QString::number(numero);
     return Spazi(larghezza - static_cast<int>(testo.size())) + testo;
-}
-
-// A file dialog as the play-file and export commands use it: the name box empty, the chosen
-// folder must exist, no question about overwriting (the commands ask themselves) and no demand
-// that the file exists.
-QString ChiediFile(QWidget* genitore, bool salva, const QString& titolo, const QString& filtro,
-                   const QString& estensione, QString cartella) {
-    if (!QFileInfo(cartella).isDir())
-        cartella = CartellaProgramma(); // the Systems folder is not created by the program
-    QFileDialog dialogo(genitore, titolo, cartella, filtro);
-    dialogo.setObjectName(QStringLiteral("DialogoFile"));
-    dialogo.setOption(QFileDialog::DontUseNativeDialog);
-    dialogo.setOption(QFileDialog::DontConfirmOverwrite);
-    dialogo.setAcceptMode(salva ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialogo.setFileMode(QFileDialog::AnyFile);
-    dialogo.setDefaultSuffix(estensione);
-    // The detail columns as wide as their headings and dates in the program's language; the
-    // name takes the rest.
-    if (auto* vista = dialogo.findChild<QTreeView*>(QStringLiteral("treeView"))) {
-        QHeaderView* intestazione = vista->header();
-        intestazione->setStretchLastSection(false);
-        intestazione->setSectionResizeMode(QHeaderView::ResizeToContents);
-        intestazione->setSectionResizeMode(0, QHeaderView::Stretch);
-    }
-    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
-        return {};
-    return dialogo.selectedFiles().constFirst();
 }
 
 [[noreturn]] void Fallito(const char* testo) {
@@ -167,6 +143,10 @@ TFormPrincipale::TFormPrincipale(QWidget* parent) : QDialog(parent) {
     Caselle->SetTestoFisse(QStringLiteral("Fisse"));
     Caselle->SetReadOnly(false);
     BtnAzzera = Pulsante(Panel2, "BtnAzzera", {210, 199, 85, 29}, QStyle::SP_DialogResetButton);
+    // After the draw, and what a system gives: below the boxes, beside "Azzera".
+    BtnAnalisi = Pulsante(Panel2, "BtnAnalisi", {9, 165, 150, 29}, QStyle::SP_FileDialogInfoView);
+    BtnControlla =
+        Pulsante(Panel2, "BtnControlla", {9, 199, 150, 29}, QStyle::SP_DialogApplyButton);
 
     Panel4 = Pannello(this, "Panel4", {325, 398, 306, 45});
     BtnChiudi = Pulsante(Panel4, "BtnChiudi", {36, 7, 80, 29}, QStyle::SP_DialogCloseButton);
@@ -192,6 +172,8 @@ TFormPrincipale::TFormPrincipale(QWidget* parent) : QDialog(parent) {
     comando(BtnstampaElenco, &TFormPrincipale::BtnstampaElencoClick);
     comando(BtnChiudi, &TFormPrincipale::BtnChiudiClick);
     comando(BtnHelp, &TFormPrincipale::BtnHelpClick);
+    comando(BtnControlla, &TFormPrincipale::BtnControllaClick);
+    comando(BtnAnalisi, &TFormPrincipale::BtnAnalisiClick);
 
     FormCreate();
 }
@@ -216,6 +198,8 @@ void TFormPrincipale::FormCreate() {
     BtnHelp->setText(Traduci(QStringLiteral("Aiuto")));
     BtnChiudi->setText(Traduci(QStringLiteral("Esci")));
     BtnAzzera->setText(Traduci(QStringLiteral("Azzera")));
+    BtnControlla->setText(Traduci(QStringLiteral("Controlla Estrazione")));
+    BtnAnalisi->setText(Traduci(QStringLiteral("Analisi del Sistema")));
     BtnStampaRid->setText(Traduci(QStringLiteral("Stampa Sistema")));
     BtnSalvaCol->setText(Traduci(QStringLiteral("Salva come Txt")));
     BtnSalva->setText(Traduci(QStringLiteral("Salva Sistema")));
@@ -519,6 +503,22 @@ void TFormPrincipale::BtnstampaElencoClick() {
 
 void TFormPrincipale::BtnChiudiClick() {
     accept();
+}
+
+void TFormPrincipale::BtnControllaClick() {
+    if (fileList_.isEmpty() || !Caselle->AcquisisceCombinazione(numeriGiocatore_))
+        return;
+    TFormControllaEstrazione controllo(Gioco(), PercorsoSistemaSelezionato(),
+                                       fileList_.at(SistemaSelezionato), numeriGiocatore_, this);
+    controllo.exec();
+}
+
+void TFormPrincipale::BtnAnalisiClick() {
+    if (SistemaSelezionato < 0 || SistemaSelezionato >= fileList_.size() || numeriSistema_ < 1)
+        return;
+    TFormAnalisiSistema analisi(PercorsoSistemaSelezionato(), fileList_.at(SistemaSelezionato),
+                                numeriSistema_, Gioco(), this);
+    analisi.exec();
 }
 
 void TFormPrincipale::BtnHelpClick() {

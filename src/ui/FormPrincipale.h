@@ -79,6 +79,8 @@ private:
     void BtnstampaElencoClick();
     void BtnChiudiClick();
     void BtnHelpClick();
+    void BtnControllaClick();
+    void BtnAnalisiClick();
 
     int numeriSistema_ = 0;
     TCombinazione numeriGiocatore_{0};
@@ -108,6 +110,8 @@ private:
     QLabel* LabelSug = nullptr;
     TLCasSelector* Caselle = nullptr;
     QPushButton* BtnAzzera = nullptr;
+    QPushButton* BtnAnalisi = nullptr;
+    QPushButton* BtnControlla = nullptr;
     QFrame* Panel4 = nullptr;
     QPushButton* BtnChiudi = nullptr;
     QPushButton* BtnHelp = nullptr;

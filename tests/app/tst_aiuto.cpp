@@ -25,7 +25,7 @@ private slots:
     void argomenti() {
         TCartellaProva cartella;
         CopiaGuida(cartella);
-        for (int argomento : {1, 2, 3, 4, 32}) {
+        for (int argomento : {1, 2, 3, 4, 5, 32}) {
             TFinestraAiuto aiuto(argomento);
             QCOMPARE(aiuto.Testo->source().fragment(), QString::number(argomento));
             QVERIFY(aiuto.Testo->toHtml().contains(QStringLiteral("name=\"%1\"").arg(argomento)) ||

@@ -192,10 +192,22 @@ Esito Verifica(const Sistema& sistema, const Garanzia& garanzia, int esempiMassi
 }
 
 std::vector<std::vector<std::uint64_t>> Livelli(const Sistema& sistema) {
+    return *Livelli(sistema, {});
+}
+
+std::optional<std::vector<std::vector<std::uint64_t>>>
+Livelli(const Sistema& sistema, const std::function<bool(std::uint64_t, std::uint64_t)>& avanti) {
+    const int massimo = std::min(sistema.K, sistema.N);
+    std::uint64_t totale = 0, fatte = 0;
+    for (int j = 0; j <= massimo; ++j)
+        totale += Binomiale(sistema.N, j);
+    bool fermato = false;
     std::vector<std::vector<std::uint64_t>> livelli;
-    for (int j = 0; j <= std::min(sistema.K, sistema.N); ++j) {
+    for (int j = 0; j <= massimo && !fermato; ++j) {
         std::vector<std::uint64_t> riga(static_cast<std::size_t>(j) + 1, 0);
         PerOgniSottoinsieme(sistema.N, j, [&](Insieme estratti) {
+            if (fermato)
+                return;
             int migliore = 0;
             for (Insieme blocco : sistema.Blocchi) {
                 migliore = std::max(migliore, std::popcount(blocco & estratti));
@@ -203,9 +215,13 @@ std::vector<std::vector<std::uint64_t>> Livelli(const Sistema& sistema) {
                     break;
             }
             ++riga[static_cast<std::size_t>(migliore)];
+            if (avanti && (++fatte & 0xFFF) == 0 && !avanti(fatte, totale))
+                fermato = true;
         });
         livelli.push_back(std::move(riga));
     }
+    if (fermato)
+        return std::nullopt;
     return livelli;
 }
 

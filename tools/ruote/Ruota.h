@@ -4,6 +4,7 @@
 // exhaustively, and searching for small systems by simulated annealing.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -52,6 +53,10 @@ Esito Verifica(const Sistema& sistema, const Garanzia& garanzia, int esempiMassi
 // For j drawn numbers among the player's (j = 0..K), how many of the C(N, j) cases give a best
 // hit of h (h = 0..j): Livelli[j][h].
 std::vector<std::vector<std::uint64_t>> Livelli(const Sistema& sistema);
+// The same, telling `avanti` every few thousand cases how many of all it has counted; when
+// `avanti` answers false the count stops and gives nothing.
+std::optional<std::vector<std::vector<std::uint64_t>>>
+Livelli(const Sistema& sistema, const std::function<bool(std::uint64_t, std::uint64_t)>& avanti);
 
 struct Ricerca {
     int N = 0, K = 0;

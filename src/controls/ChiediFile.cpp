@@ -1,0 +1,32 @@
+#include "ChiediFile.h"
+
+#include "base/CartellaProgramma.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QTreeView>
+
+QString ChiediFile(QWidget* genitore, bool salva, const QString& titolo, const QString& filtro,
+                   const QString& estensione, QString cartella) {
+    if (!QFileInfo(cartella).isDir())
+        cartella = CartellaProgramma(); // the Systems folder is not created by the program
+    QFileDialog dialogo(genitore, titolo, cartella, filtro);
+    dialogo.setObjectName(QStringLiteral("DialogoFile"));
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setOption(QFileDialog::DontConfirmOverwrite);
+    dialogo.setAcceptMode(salva ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialogo.setFileMode(QFileDialog::AnyFile);
+    dialogo.setDefaultSuffix(estensione);
+    // The detail columns as wide as their headings and dates in the program's language; the
+    // name takes the rest.
+    if (auto* vista = dialogo.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* intestazione = vista->header();
+        intestazione->setStretchLastSection(false);
+        intestazione->setSectionResizeMode(QHeaderView::ResizeToContents);
+        intestazione->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return {};
+    return dialogo.selectedFiles().constFirst();
+}

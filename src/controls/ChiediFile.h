@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// A file dialog as the play-file and export commands use it: the name box empty, the chosen
+// folder must exist (else the program folder), no question about overwriting (the commands ask
+// themselves) and no demand that the file exists. Empty when the user cancels.
+QString ChiediFile(QWidget* genitore, bool salva, const QString& titolo, const QString& filtro,
+                   const QString& estensione, QString cartella);

@@ -1,0 +1,47 @@
+#include "AnalisiSistema.h"
+
+#include "base/ErroreProgramma.h"
+#include "base/Lingua.h"
+
+#include "ruote/Ruota.h"
+#include <QFile>
+
+std::vector<TRigaAnalisi> RigheAnalisi(const std::vector<std::vector<std::uint64_t>>& livelli,
+                                       int da) {
+    std::vector<TRigaAnalisi> righe;
+    for (int m = std::max(da, 0); m < static_cast<int>(livelli.size()); ++m) {
+        const std::vector<std::uint64_t>& conti = livelli[std::size_t(m)];
+        TRigaAnalisi riga;
+        riga.Estratti = m;
+        std::uint64_t totale = 0, somma = 0;
+        for (int h = 0; h < static_cast<int>(conti.size()); ++h) {
+            totale += conti[std::size_t(h)];
+            somma += conti[std::size_t(h)] * std::uint64_t(h);
+        }
+        riga.PremioMinimo = 0;
+        while (riga.PremioMinimo < static_cast<int>(conti.size()) - 1 &&
+               conti[std::size_t(riga.PremioMinimo)] == 0)
+            ++riga.PremioMinimo;
+        riga.PremioMedio = totale > 0 ? double(somma) / double(totale) : 0.0;
+        riga.Almeno.assign(conti.size(), 0.0);
+        std::uint64_t daQui = 0;
+        for (int h = static_cast<int>(conti.size()) - 1; h >= 0; --h) {
+            daQui += conti[std::size_t(h)];
+            riga.Almeno[std::size_t(h)] = totale > 0 ? double(daQui) / double(totale) : 0.0;
+        }
+        righe.push_back(std::move(riga));
+    }
+    return righe;
+}
+
+std::optional<std::vector<std::vector<std::uint64_t>>>
+ContaLivelli(const QString& percorso, int N,
+             const std::function<bool(std::uint64_t, std::uint64_t)>& avanti) {
+    ruote::Sistema sistema;
+    try {
+        sistema = ruote::LeggiSistema(QFile::encodeName(percorso).toStdString(), N);
+    } catch (const std::exception&) {
+        throw EErroreIO(Traduci(QStringLiteral("Errore di Lettura sul File.")));
+    }
+    return ruote::Livelli(sistema, avanti);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Colonne.h"
+#include "Combinazione.h"
+
+#include <array>
+#include <vector>
+
+// A play checked against the drawn numbers.
+struct TEsitoEstrazione {
+    // Combinazioni[h]: how many combinations hold exactly h of the drawn numbers.
+    std::array<qint64, 11> Combinazioni{};
+    // The places in the list (from 0) of the combinations that hold at least Minimo of them.
+    std::vector<qint32> Vincenti;
+    int Minimo = 2;
+    // How many of the player's own numbers were drawn.
+    int NumeriGiocatoreEstratti = 0;
+    // The most drawn numbers any combination holds.
+    int Migliore() const;
+};
+
+// Counts, for every combination of the list, how many of the drawn numbers it holds.
+TEsitoEstrazione ControllaEstrazione(const TListaColonne& colonne, const std::vector<int>& estratti,
+                                     const TCombinazione& numeriGiocatore, int minimo = 2);

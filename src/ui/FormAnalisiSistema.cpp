@@ -1,0 +1,166 @@
+#include "FormAnalisiSistema.h"
+
+#include "app/FinestraAiuto.h"
+#include "base/ErroreProgramma.h"
+#include "base/Lingua.h"
+#include "controls/Costruttori.h"
+#include "systems/Catalogo.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHash>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QProgressBar>
+#include <QShowEvent>
+#include <QTableWidget>
+
+namespace {
+
+using TLivelli = std::vector<std::vector<std::uint64_t>>;
+
+// Systems already counted in this run, by file, size and time of change.
+QHash<QString, TLivelli>& Contati() {
+    static QHash<QString, TLivelli> contati;
+    return contati;
+}
+
+QString Chiave(const QString& percorso, int N) {
+    const QFileInfo file(percorso);
+    return percorso + u'|' + QString::number(N) + u'|' + QString::number(file.size()) + u'|' +
+           QString::number(file.lastModified().toMSecsSinceEpoch());
+}
+
+} // namespace
+
+QString Percentuale(double quota) {
+    const double percento = quota * 100;
+    if (percento >= 99.95 && quota >= 1.0)
+        return QStringLiteral("100%");
+    return QLocale(QLocale::Italian).toString(percento, 'f', 1) + u'%';
+}
+
+TFormAnalisiSistema::TFormAnalisiSistema(const QString& percorso, const QString& nome, int N, int K,
+                                         QWidget* parent)
+    : QDialog(parent), percorso_(percorso), nome_(nome), N_(N), K_(K) {
+    setObjectName(QStringLiteral("FormAnalisiSistema"));
+    setFixedSize(600, 330);
+    setFont(Carattere(QStringLiteral("MS Sans Serif"), 11));
+    setWindowTitle(Traduci(QStringLiteral("Analisi del Sistema")) + QStringLiteral(" - ") + nome);
+
+    LabelStato = Crea<QLabel>(this, "LabelStato", {10, 8, 580, 36});
+    LabelStato->setWordWrap(true);
+    Avanzamento = Crea<QProgressBar>(this, "Avanzamento", {10, 48, 460, 22});
+    Avanzamento->setRange(0, 1000);
+    BtnInterrompi = Pulsante(this, "BtnInterrompi", {480, 45, 110, 29}, QStyle::SP_BrowserStop);
+    BtnInterrompi->setText(Traduci(QStringLiteral("Interrompi")));
+    Tabella = Crea<QTableWidget>(this, "Tabella", {10, 80, 580, 205});
+    Tabella->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Tabella->verticalHeader()->hide();
+    auto* BtnChiudi =
+        Pulsante(this, "BtnChiudi", {364, 293, 110, 29}, QStyle::SP_DialogCloseButton);
+    BtnChiudi->setText(Traduci(QStringLiteral("Chiudi")));
+    auto* HelpBtn = Pulsante(this, "HelpBtn", {480, 293, 110, 29}, QStyle::SP_DialogHelpButton);
+    HelpBtn->setText(Traduci(QStringLiteral("Aiuto")));
+
+    connect(BtnInterrompi, &QPushButton::clicked, this, [this] { ferma_ = true; });
+    connect(BtnChiudi, &QPushButton::clicked, this, &QDialog::accept);
+    connect(HelpBtn, &QPushButton::clicked, this,
+            [this] { TFinestraAiuto::Mostra(this, ArgomentoAiuto); });
+    AiutoConF1(this, ArgomentoAiuto);
+}
+
+TFormAnalisiSistema::~TFormAnalisiSistema() {
+    Ferma();
+}
+
+void TFormAnalisiSistema::Ferma() {
+    ferma_ = true;
+    if (lavoro_.joinable())
+        lavoro_.join();
+}
+
+void TFormAnalisiSistema::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    if (!evento->spontaneous() && !lavoro_.joinable() && !pronta_)
+        Avvia();
+}
+
+void TFormAnalisiSistema::Avvia() {
+    const QString chiave = Chiave(percorso_, N_);
+    if (const auto trovati = Contati().constFind(chiave); trovati != Contati().cend()) {
+        Mostra(*trovati);
+        return;
+    }
+    LabelStato->setText(Traduci(QStringLiteral("Conto di tutte le estrazioni possibili...")));
+    ferma_ = false;
+    lavoro_ = std::thread([this, chiave, percorso = percorso_, N = N_] {
+        QString errore;
+        std::optional<TLivelli> livelli;
+        try {
+            livelli = ContaLivelli(percorso, N, [this](std::uint64_t fatte, std::uint64_t tutte) {
+                const int valore =
+                    static_cast<int>(fatte * 1000 / std::max<std::uint64_t>(tutte, 1));
+                QMetaObject::invokeMethod(
+                    this, [this, valore] { Avanzamento->setValue(valore); }, Qt::QueuedConnection);
+                return !ferma_.load();
+            });
+        } catch (const EErroreProgramma& e) {
+            errore = e.Messaggio();
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [this, chiave, livelli, errore] {
+                if (livelli) {
+                    Contati().insert(chiave, *livelli);
+                    Mostra(*livelli);
+                } else {
+                    LabelStato->setText(
+                        errore.isEmpty() ? Traduci(QStringLiteral("Analisi interrotta.")) : errore);
+                    BtnInterrompi->setEnabled(false);
+                }
+                emit Terminata();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void TFormAnalisiSistema::Mostra(const TLivelli& livelli) {
+    const std::optional<TGaranziaSistema> garanzia = GaranziaDelSistema(nome_, K_);
+    const int da = garanzia ? garanzia->m : 2;
+    righe_ = RigheAnalisi(livelli, da);
+    pronta_ = true;
+    Avanzamento->setValue(Avanzamento->maximum());
+    BtnInterrompi->setEnabled(false);
+    LabelStato->setText(
+        (garanzia ? Traduci(QStringLiteral("Garanzia")) + QStringLiteral(": \"") +
+                        QString::number(garanzia->t) + QStringLiteral("\" ") +
+                        Traduci(QStringLiteral("con")) + u' ' + QString::number(garanzia->m) +
+                        u' ' + Traduci(QStringLiteral("numeri")) + QStringLiteral(". ")
+                  : QString()) +
+        Traduci(QStringLiteral("Per quanti dei tuoi numeri sono estratti: il premio più basso, "
+                               "il premio medio e la quota delle estrazioni che danno almeno "
+                               "ogni premio.")));
+    QStringList intestazioni{Traduci(QStringLiteral("Estratti")), Traduci(QStringLiteral("Minimo")),
+                             Traduci(QStringLiteral("Medio"))};
+    for (int h = 2; h <= K_; ++h)
+        intestazioni.append(Traduci(QStringLiteral("almeno")) + u' ' + QString::number(h));
+    Tabella->setColumnCount(static_cast<int>(intestazioni.size()));
+    Tabella->setHorizontalHeaderLabels(intestazioni);
+    Tabella->setRowCount(static_cast<int>(righe_.size()));
+    for (int r = 0; r < static_cast<int>(righe_.size()); ++r) {
+        const TRigaAnalisi& riga = righe_[std::size_t(r)];
+        auto cella = [&](int c, const QString& testo) {
+            auto* voce = new QTableWidgetItem(testo);
+            voce->setTextAlignment(Qt::AlignCenter);
+            Tabella->setItem(r, c, voce);
+        };
+        cella(0, QString::number(riga.Estratti));
+        cella(1, QString::number(riga.PremioMinimo));
+        cella(2, QLocale(QLocale::Italian).toString(riga.PremioMedio, 'f', 2));
+        for (int h = 2; h <= K_; ++h)
+            cella(h + 1, h <= riga.Estratti ? Percentuale(riga.Almeno[std::size_t(h)]) : QString());
+    }
+    Tabella->resizeColumnsToContents();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "systems/AnalisiSistema.h"
+
+#include <QDialog>
+#include <atomic>
+#include <thread>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+
+// What the selected system really gives, over every possible draw: for each count of the
+// player's numbers among the drawn ones, from the guarantee's up to K, the smallest and the
+// average best prize and the share of draws that give at least each prize. Counted on a worker
+// thread with a progress bar and a way to stop; a system counted once is not counted again.
+class TFormAnalisiSistema : public QDialog {
+    Q_OBJECT
+public:
+    TFormAnalisiSistema(const QString& percorso, const QString& nome, int N, int K,
+                        QWidget* parent = nullptr);
+    ~TFormAnalisiSistema() override;
+
+    static constexpr int ArgomentoAiuto = 5;
+
+    bool Pronta() const { return pronta_; }
+    const std::vector<TRigaAnalisi>& Righe() const { return righe_; }
+
+signals:
+    // The count has ended: complete, stopped, or failed with a message.
+    void Terminata();
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    void Avvia();
+    void Mostra(const std::vector<std::vector<std::uint64_t>>& livelli);
+    void Ferma();
+
+    QString percorso_, nome_;
+    int N_, K_;
+    bool pronta_ = false;
+    std::vector<TRigaAnalisi> righe_;
+    std::thread lavoro_;
+    std::atomic<bool> ferma_{false};
+
+    QLabel* LabelStato = nullptr;
+    QProgressBar* Avanzamento = nullptr;
+    QPushButton* BtnInterrompi = nullptr;
+    QTableWidget* Tabella = nullptr;
+};
+
+// The share as the tables show it: "100%", "31,2%".
+QString Percentuale(double quota);

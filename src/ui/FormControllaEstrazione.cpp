@@ -1,0 +1,304 @@
+#include "FormControllaEstrazione.h"
+
+#include "app/FinestraAiuto.h"
+#include "app/GuardiaComandi.h"
+#include "base/Blocchi.h"
+#include "base/ErroreProgramma.h"
+#include "base/Lingua.h"
+#include "base/Testi.h"
+#include "controls/ChiediFile.h"
+#include "controls/Costruttori.h"
+#include "controls/GrigliaTesti.h"
+#include "controls/LCasSelector.h"
+#include "printing/MmPrinter.h"
+#include "printing/StampanteSistema.h"
+#include "systems/Catalogo.h"
+#include "systems/FileGioco.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPainter>
+#include <QSaveFile>
+
+// The winning combinations, the drawn numbers among them in bold red.
+class TGrigliaVincenti : public TGrigliaTesti {
+public:
+    using TGrigliaTesti::TGrigliaTesti;
+    std::vector<int> Estratti;
+
+protected:
+    void DisegnaCella(QPainter& pittore, int c, int r, const QRect& rettangolo) override {
+        if (c != 1 || r == 0) {
+            TGrigliaTesti::DisegnaCella(pittore, c, r, rettangolo);
+            return;
+        }
+        pittore.fillRect(rettangolo, Qt::white);
+        QFont normale = font(), marcato = font();
+        marcato.setBold(true);
+        int x = rettangolo.left() + 2;
+        const int y = rettangolo.top() + 2 + QFontMetrics(normale).ascent();
+        for (const QString& parola : Cells(c, r).split(u' ', Qt::SkipEmptyParts)) {
+            const bool estratto =
+                std::find(Estratti.begin(), Estratti.end(), parola.toInt()) != Estratti.end();
+            pittore.setFont(estratto ? marcato : normale);
+            pittore.setPen(estratto ? QColor(200, 0, 0) : palette().text().color());
+            const QString testo = parola.rightJustified(2) + u' ';
+            pittore.drawText(x, y, testo);
+            x += QFontMetrics(normale).horizontalAdvance(QStringLiteral("00 "));
+        }
+    }
+};
+
+TFormControllaEstrazione::TFormControllaEstrazione(int K, const QString& percorsoSistema,
+                                                   const QString& nomeSistema,
+                                                   const TCombinazione& numeri, QWidget* parent)
+    : QDialog(parent), K_(K), percorso_(percorsoSistema), nome_(nomeSistema), numeri_(numeri) {
+    setObjectName(QStringLiteral("FormControllaEstrazione"));
+    setFixedSize(560, 430);
+    setFont(Carattere(QStringLiteral("MS Sans Serif"), 11));
+    setWindowTitle(Traduci(QStringLiteral("Controlla Estrazione")));
+
+    auto* etichetta = Crea<QLabel>(this, "LabelEstratti", {10, 8, 300, 18});
+    etichetta->setText(Traduci(QStringLiteral("Numeri estratti")));
+    Estratti = new TLCasSelector(this);
+    Estratti->setObjectName(QStringLiteral("Estratti"));
+    Estratti->move(6, 26);
+    Estratti->SetFontNormale(Carattere(QStringLiteral("MS Sans Serif"), 13),
+                             palette().windowText().color());
+    Estratti->SetLarghezzaCella(31);
+    Estratti->SetAltezzaCella(22);
+    Estratti->SetNumeriPerRiga(10);
+    Estratti->SetTotaleNumeri(K);
+    auto* BtnControlla =
+        Pulsante(this, "BtnControlla", {440, 26, 110, 29}, QStyle::SP_DialogApplyButton);
+    BtnControlla->setText(Traduci(QStringLiteral("Controlla")));
+    BtnControlla->setDefault(true);
+    auto* BtnFile = Pulsante(this, "BtnFile", {440, 62, 110, 29}, QStyle::SP_DialogOpenButton);
+    BtnFile->setText(Traduci(QStringLiteral("Altra giocata..")));
+    LabelGiocata = Crea<QLabel>(this, "LabelGiocata", {10, 66, 425, 18});
+    LabelRiepilogo = Crea<QLabel>(this, "LabelRiepilogo", {10, 92, 540, 150});
+    LabelRiepilogo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LabelRiepilogo->setTextFormat(Qt::RichText);
+    LabelRiepilogo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    LabelRiepilogo->setMargin(4);
+
+    GrigliaVincenti = new TGrigliaVincenti(this);
+    GrigliaVincenti->setObjectName(QStringLiteral("GrigliaVincenti"));
+    GrigliaVincenti->setGeometry(10, 248, 420, 176);
+    GrigliaVincenti->SetColCount(3);
+    GrigliaVincenti->SetRowCount(1);
+    GrigliaVincenti->SetFixedRows(1);
+    GrigliaVincenti->SetDefaultRowHeight(16);
+    GrigliaVincenti->SetColWidths(0, 70);
+    GrigliaVincenti->SetColWidths(1, 250);
+    GrigliaVincenti->SetColWidths(2, 70);
+    GrigliaVincenti->SetScrollBars(TGrigliaTesti::TBarre::Verticale);
+    GrigliaVincenti->setFont(Carattere(QStringLiteral("Courier New"), 12));
+    GrigliaVincenti->SetCells(0, 0, Traduci(QStringLiteral("Comb.")) + QString::fromUtf8(" Nº"));
+    GrigliaVincenti->SetCells(1, 0, Traduci(QStringLiteral("Numeri")));
+    GrigliaVincenti->SetCells(2, 0, Traduci(QStringLiteral("Presi")));
+    GrigliaVincenti->SetCurrent(-1, -1);
+
+    BtnSalva = Pulsante(this, "BtnSalva", {440, 248, 110, 29}, QStyle::SP_FileIcon);
+    BtnSalva->setText(Traduci(QStringLiteral("Salva come Txt")));
+    BtnStampa = Pulsante(this, "BtnStampa", {440, 284, 110, 29}, QStyle::SP_DialogSaveButton);
+    BtnStampa->setText(Traduci(QStringLiteral("Stampa")));
+    auto* BtnChiudi =
+        Pulsante(this, "BtnChiudi", {440, 359, 110, 29}, QStyle::SP_DialogCloseButton);
+    BtnChiudi->setText(Traduci(QStringLiteral("Chiudi")));
+    auto* HelpBtn = Pulsante(this, "HelpBtn", {440, 395, 110, 29}, QStyle::SP_DialogHelpButton);
+    HelpBtn->setText(Traduci(QStringLiteral("Aiuto")));
+    BtnSalva->setEnabled(false);
+    BtnStampa->setEnabled(false);
+
+    connect(BtnControlla, &QPushButton::clicked, this,
+            [this] { EseguiComando(this, [this] { Controlla(); }); });
+    connect(BtnFile, &QPushButton::clicked, this, [this] {
+        EseguiComando(this, [this] {
+            const QString file = ChiediFile(this, false, Traduci(QStringLiteral("Carica Sistema")),
+                                            QStringLiteral("Tnm file (*.Tnm)"),
+                                            QStringLiteral("Tnm"), CartellaSistemi());
+            if (!file.isEmpty())
+                CaricaGiocata(file);
+        });
+    });
+    connect(BtnSalva, &QPushButton::clicked, this,
+            [this] { EseguiComando(this, [this] { BtnSalvaClick(); }); });
+    connect(BtnStampa, &QPushButton::clicked, this,
+            [this] { EseguiComando(this, [this] { BtnStampaClick(); }); });
+    connect(BtnChiudi, &QPushButton::clicked, this, &QDialog::accept);
+    connect(HelpBtn, &QPushButton::clicked, this,
+            [this] { TFinestraAiuto::Mostra(this, ArgomentoAiuto); });
+    AiutoConF1(this, ArgomentoAiuto);
+
+    colonne_.Inizializza();
+    Sviluppa();
+}
+
+void TFormControllaEstrazione::Sviluppa() {
+    colonne_.Svuota();
+    SviluppaSistema(percorso_, colonne_, numeri_);
+    LabelGiocata->setText(Traduci(QStringLiteral("Giocata")) + QStringLiteral(": ") + nome_ +
+                          QStringLiteral(" (") + QString::number(colonne_.Conteggio()) + u' ' +
+                          Traduci(QStringLiteral("combinazioni")) + u')');
+}
+
+void TFormControllaEstrazione::CaricaGiocata(const QString& file) {
+    QFile giocata(file);
+    qint32 versione = 0, gioco = 0;
+    QString nome;
+    TCombinazione numeri;
+    if (!giocata.open(QIODevice::ReadOnly) || !LeggiIntestazioneGioco(giocata, versione, gioco) ||
+        gioco < 0 || gioco > 2 || !LeggiNomeSistema(giocata, nome) || !numeri.LeggiDaFile(giocata))
+        throw EErroreIO(Traduci(QStringLiteral("Errore durante il caricamento del file")) + u'.');
+    if (gioco + 5 != K_)
+        throw EErroreIO(Traduci(QStringLiteral("La giocata è di un altro tipo di sistemi")) + u'.');
+    percorso_ = CartellaGioco(K_) + u'/' + nome;
+    nome_ = nome;
+    numeri_ = numeri;
+    Sviluppa();
+    if (controllato_)
+        Controlla();
+}
+
+bool TFormControllaEstrazione::Controlla() {
+    TCombinazione estratti(0);
+    if (!Estratti->AcquisisceCombinazione(estratti))
+        return false;
+    estratti_.clear();
+    for (int p = 1; p <= estratti.PostiInUso(); ++p)
+        estratti_.push_back(estratti.Numero(p));
+    esito_ = ControllaEstrazione(colonne_, estratti_, numeri_);
+    controllato_ = true;
+
+    // The summary.
+    QString testo;
+    for (const QString& riga : Riepilogo())
+        testo += riga.toHtmlEscaped() + QStringLiteral("<br>");
+    const std::optional<TGaranziaSistema> garanzia = GaranziaDelSistema(nome_, K_);
+    if (garanzia && esito_.NumeriGiocatoreEstratti >= garanzia->m &&
+        esito_.Migliore() < garanzia->t)
+        testo += QStringLiteral("<b><font color=\"#c00000\">") +
+                 Traduci(QStringLiteral("Garanzia non rispettata: il sistema è difettoso"))
+                     .toHtmlEscaped() +
+                 QStringLiteral("</font></b>");
+    LabelRiepilogo->setText(testo);
+
+    // The winning combinations.
+    GrigliaVincenti->Estratti = estratti_;
+    GrigliaVincenti->SetRowCount(static_cast<int>(esito_.Vincenti.size()) + 1);
+    int r = 1;
+    qint32 posto = 0;
+    std::size_t prossimo = 0;
+    for (const TNodoColonna* n = colonne_.Testa(); n && prossimo < esito_.Vincenti.size();
+         n = n->Successivo, ++posto) {
+        if (esito_.Vincenti[prossimo] != posto)
+            continue;
+        ++prossimo;
+        int presi = 0;
+        for (quint8 v : n->Colonna) {
+            if (v == 0)
+                break;
+            presi += std::find(estratti_.begin(), estratti_.end(), v) != estratti_.end();
+        }
+        GrigliaVincenti->SetCells(0, r, u' ' + QString::number(posto + 1));
+        GrigliaVincenti->SetCells(1, r, ColonnaInTesto(n->Colonna, true));
+        GrigliaVincenti->SetCells(2, r, QStringLiteral("  ") + QString::number(presi));
+        ++r;
+    }
+    GrigliaVincenti->update();
+    BtnSalva->setEnabled(true);
+    BtnStampa->setEnabled(true);
+    return true;
+}
+
+QStringList TFormControllaEstrazione::Riepilogo() const {
+    QStringList righe;
+    QStringList numeri;
+    for (int n : estratti_)
+        numeri.append(QString::number(n));
+    righe.append(Traduci(QStringLiteral("Numeri estratti")) + QStringLiteral(": ") +
+                 numeri.join(u' '));
+    for (int h = K_; h >= 2; --h)
+        righe.append(Traduci(QStringLiteral("Combinazioni con")) + u' ' + QString::number(h) +
+                     u' ' + Traduci(QStringLiteral("numeri")) + QStringLiteral(": ") +
+                     QString::number(esito_.Combinazioni[std::size_t(h)]));
+    righe.append(QString::number(esito_.NumeriGiocatoreEstratti) + u' ' +
+                 Traduci(QStringLiteral("dei tuoi numeri estratti")));
+    const std::optional<TGaranziaSistema> garanzia = GaranziaDelSistema(nome_, K_);
+    if (!garanzia)
+        righe.append(Traduci(QStringLiteral("Il sistema non dichiara una garanzia")));
+    else if (esito_.NumeriGiocatoreEstratti >= garanzia->m)
+        righe.append(Traduci(QStringLiteral("il sistema garantiva almeno un")) + u' ' +
+                     QString::number(garanzia->t));
+    else
+        righe.append(Traduci(QStringLiteral("il sistema garantisce almeno un")) + u' ' +
+                     QString::number(garanzia->t) + u' ' + Traduci(QStringLiteral("con")) + u' ' +
+                     QString::number(garanzia->m) + u' ' +
+                     Traduci(QStringLiteral("dei tuoi numeri estratti")));
+    return righe;
+}
+
+QStringList TFormControllaEstrazione::RigheVincenti() const {
+    QStringList righe;
+    for (int r = 1; r < GrigliaVincenti->RowCount(); ++r)
+        righe.append(GrigliaVincenti->Cells(0, r).trimmed().rightJustified(6) +
+                     QStringLiteral("  ") + GrigliaVincenti->Cells(1, r) + QStringLiteral("  ") +
+                     GrigliaVincenti->Cells(2, r).trimmed());
+    return righe;
+}
+
+void TFormControllaEstrazione::BtnSalvaClick() {
+    const QString nome =
+        ChiediFile(this, true, Traduci(QStringLiteral("Salva come Txt")),
+                   QStringLiteral("Txt file (*.Txt)"), QStringLiteral("Txt"), CartellaSistemi());
+    if (nome.isEmpty())
+        return;
+    QByteArray testo;
+    for (const QString& riga : Riepilogo() + QStringList{QString()} + RigheVincenti())
+        testo += InWindows1252(riga) + "\r\n";
+    bool scritto = false;
+    try {
+        QSaveFile file(nome);
+        scritto = file.open(QIODevice::WriteOnly) &&
+                  ScriviBlocco(file, testo.constData(), static_cast<int>(testo.size())) &&
+                  CompletaSalvataggio(file);
+    } catch (const EErroreIO&) {
+        scritto = false;
+    }
+    if (!scritto)
+        throw EErroreIO(Traduci(QStringLiteral("Errore Durante la Scrittura del File")) + u'.');
+}
+
+void TFormControllaEstrazione::BtnStampaClick() {
+    std::shared_ptr<TSuperficieStampa> superficie;
+    try {
+        superficie = CreaStampante ? CreaStampante() : std::make_shared<TStampanteSistema>();
+        TmmPrinter stampante(*superficie);
+        superficie->TitoloLavoro = windowTitle();
+        stampante.IniziaDocumento();
+        QFont carattere(QStringLiteral("Courier New"));
+        carattere.setPointSize(10);
+        stampante.Canvas().setFont(carattere);
+        const double riga = stampante.AltezzaTesto(QStringLiteral("0")) * 1.2;
+        double y = 10;
+        auto scrivi = [&](const QString& testo) {
+            if (y + riga > stampante.AltezzaPagina() - 12) {
+                stampante.NuovaPagina();
+                y = 10;
+            }
+            stampante.ScriviTesto(testo, 10, y);
+            y += riga;
+        };
+        scrivi(windowTitle() + QStringLiteral(" - ") + nome_);
+        scrivi({});
+        for (const QString& r : Riepilogo() + QStringList{QString()} + RigheVincenti())
+            scrivi(r);
+        stampante.FineDocumento();
+    } catch (const std::exception&) {
+        if (superficie && superficie->LavoroInCorso())
+            superficie->InterrompiLavoro();
+        throw EErroreIO(Traduci(QStringLiteral("Impossibile Stampare la Tabella")));
+    }
+}

@@ -1,0 +1,172 @@
+#include "base/ErroreProgramma.h"
+#include "support/CartellaProva.h"
+#include "support/Colonna.h"
+#include "systems/AnalisiSistema.h"
+#include "systems/Catalogo.h"
+#include "systems/ControlloEstrazione.h"
+
+#include <QtTest>
+
+namespace {
+
+TColonna C(std::initializer_list<int> valori) {
+    return ColonnaDi(valori);
+}
+
+void Riempi(TListaColonne& lista, const std::vector<TColonna>& colonne) {
+    lista.Inizializza();
+    for (const TColonna& c : colonne)
+        lista.Aggiungi(c);
+}
+
+// Every k-subset of 1..n as a system file's records.
+QByteArray Integrale(int n, int k) {
+    QByteArray file;
+    for (int maschera = 0; maschera < (1 << n); ++maschera) {
+        if (__builtin_popcount(unsigned(maschera)) != k)
+            continue;
+        QByteArray record(10, '\0');
+        int i = 0;
+        for (int p = 1; p <= n; ++p)
+            if (maschera & (1 << (p - 1)))
+                record[i++] = char(p);
+        file += record;
+    }
+    return file;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::vector<int>)
+
+class TestControlloEstrazione : public QObject {
+    Q_OBJECT
+private slots:
+    // A ten-number play and draws with known hits.
+    void esiti_data() {
+        QTest::addColumn<std::vector<int>>("estratti");
+        QTest::addColumn<QList<qint64>>("perPremio"); // h = 0..6
+        QTest::addColumn<QList<qint32>>("vincenti");
+        QTest::addColumn<int>("giocatore");
+        QTest::newRow("un 6, un 5, un 4")
+            << std::vector<int>{3, 8, 15, 22, 29, 33} << QList<qint64>{0, 0, 1, 0, 1, 1, 1}
+            << QList<qint32>{0, 1, 2, 3} << 6;
+        QTest::newRow("nessun numero in comune")
+            << std::vector<int>{1, 2, 4, 5, 6, 7} << QList<qint64>{4, 0, 0, 0, 0, 0, 0}
+            << QList<qint32>{} << 0;
+        QTest::newRow("un ambo") << std::vector<int>{3, 60, 70, 80, 85, 90}
+                                 << QList<qint64>{0, 3, 1, 0, 0, 0, 0} << QList<qint32>{3} << 2;
+    }
+    void esiti() {
+        QFETCH(std::vector<int>, estratti);
+        QFETCH(QList<qint64>, perPremio);
+        QFETCH(QList<qint32>, vincenti);
+        QFETCH(int, giocatore);
+        TListaColonne lista;
+        Riempi(lista, {C({3, 8, 15, 22, 29, 33}), C({3, 8, 15, 22, 29, 41}),
+                       C({3, 8, 15, 22, 47, 52}), C({3, 15, 47, 52, 60, 99})});
+        TCombinazione numeri(10);
+        const int mie[] = {3, 8, 15, 22, 29, 33, 41, 47, 52, 60};
+        for (int p = 1; p <= 10; ++p)
+            numeri.ImpostaNumero(p, qint16(mie[p - 1]));
+        const TEsitoEstrazione esito = ControllaEstrazione(lista, estratti, numeri);
+        for (int h = 0; h <= 6; ++h)
+            QCOMPARE(esito.Combinazioni[std::size_t(h)], perPremio[h]);
+        QCOMPARE(QList<qint32>(esito.Vincenti.begin(), esito.Vincenti.end()), vincenti);
+        QCOMPARE(esito.NumeriGiocatoreEstratti, giocatore);
+    }
+
+    // A combination ends at its first empty place: what stands after it is not counted.
+    void postiDopoLoZero() {
+        TListaColonne lista;
+        TColonna c = C({5, 6});
+        c[3] = 7;
+        c[4] = 8;
+        Riempi(lista, {c});
+        const TEsitoEstrazione esito =
+            ControllaEstrazione(lista, {5, 6, 7, 8, 9, 10}, TCombinazione(0));
+        QCOMPARE(esito.Combinazioni[2], qint64(1));
+        QCOMPARE(esito.Migliore(), 2);
+    }
+
+    void garanzieDaiNomi_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<int>("K");
+        QTest::addColumn<int>("t");
+        QTest::addColumn<int>("m");
+        QTest::newRow("R") << "10F5R.cmb" << 6 << 5 << 6;
+        QTest::newRow("B") << "12F4B.cmb" << 6 << 4 << 6;
+        QTest::newRow("T Pick 7") << "20F4T.cmb" << 7 << 4 << 7;
+        QTest::newRow("G3") << "16F3G3.cmb" << 6 << 3 << 3;
+        QTest::newRow("minuscole") << "9f2g2.cmb" << 5 << 2 << 2;
+        QTest::newRow("G senza cifra") << "20F2G.cmb" << 6 << 0 << 0;
+        QTest::newRow("tipo sconosciuto") << "10F5X.cmb" << 6 << 0 << 0;
+        QTest::newRow("nessuna F") << "sistema.cmb" << 6 << 0 << 0;
+    }
+    void garanzieDaiNomi() {
+        QFETCH(QString, nome);
+        QFETCH(int, K);
+        QFETCH(int, t);
+        QFETCH(int, m);
+        const std::optional<TGaranziaSistema> g = GaranziaDelSistema(nome, K);
+        QCOMPARE(g.has_value(), m > 0);
+        if (g) {
+            QCOMPARE(g->t, t);
+            QCOMPARE(g->m, m);
+        }
+    }
+
+    // The full system of 7 numbers in Pick 6: any m of them drawn lie in some combination.
+    void analisiDellIntegraleDi7() {
+        TCartellaProva cartella;
+        cartella.Scrivi("7F.cmb", Integrale(7, 6));
+        const auto livelli = ContaLivelli(cartella.Percorso("7F.cmb"), 7);
+        QVERIFY(livelli);
+        const std::vector<TRigaAnalisi> righe = RigheAnalisi(*livelli, 0);
+        QCOMPARE(righe.size(), std::size_t(7));
+        for (const TRigaAnalisi& r : righe) {
+            QCOMPARE(r.PremioMinimo, r.Estratti);
+            QCOMPARE(r.PremioMedio, double(r.Estratti));
+            for (int h = 0; h <= r.Estratti; ++h)
+                QCOMPARE(r.Almeno[std::size_t(h)], 1.0);
+        }
+    }
+
+    // One combination of 1..6 in 7 numbers, worked out by hand: with 6 drawn, one draw in
+    // seven gives 6 and the other six give 5; with 1 drawn, six in seven give 1.
+    void analisiDiUnaSolaCombinazione() {
+        TCartellaProva cartella;
+        cartella.Scrivi("7F5R.cmb", QByteArray("\1\2\3\4\5\6\0\0\0\0", 10));
+        const std::vector<TRigaAnalisi> righe =
+            RigheAnalisi(*ContaLivelli(cartella.Percorso("7F5R.cmb"), 7), 1);
+        QCOMPARE(righe.front().Estratti, 1);
+        QCOMPARE(righe.front().PremioMinimo, 0);
+        QCOMPARE(righe.front().PremioMedio, 6.0 / 7);
+        QCOMPARE(righe.front().Almeno[1], 6.0 / 7);
+        const TRigaAnalisi& sei = righe.back();
+        QCOMPARE(sei.Estratti, 6);
+        QCOMPARE(sei.PremioMinimo, 5);
+        QCOMPARE(sei.PremioMedio, 36.0 / 7);
+        QCOMPARE(sei.Almeno[5], 1.0);
+        QCOMPARE(sei.Almeno[6], 1.0 / 7);
+    }
+
+    // The count stops when asked, and gives nothing; a file that is no system is an error.
+    void analisiFermataEFileGuasto() {
+        TCartellaProva cartella;
+        cartella.Scrivi("20F.cmb", Integrale(20, 6).left(10 * 50));
+        int chiamate = 0;
+        const auto fermata = ContaLivelli(cartella.Percorso("20F.cmb"), 20,
+                                          [&](std::uint64_t fatte, std::uint64_t tutte) {
+                                              ++chiamate;
+                                              return fatte < tutte / 4;
+                                          });
+        QVERIFY(!fermata);
+        QVERIFY(chiamate >= 1);
+        cartella.Scrivi("rotto.cmb", QByteArray(15, '\1'));
+        QVERIFY_THROWS_EXCEPTION(EErroreIO, ContaLivelli(cartella.Percorso("rotto.cmb"), 10));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestControlloEstrazione)
+#include "tst_controllo_estrazione.moc"

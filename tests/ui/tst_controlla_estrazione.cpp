@@ -1,0 +1,167 @@
+#include "base/Caratteri.h"
+#include "controls/GrigliaTesti.h"
+#include "controls/LCasSelector.h"
+#include "support/CartellaProva.h"
+#include "support/Modali.h"
+#include "support/RegistroAvvisi.h"
+#include "systems/FileGioco.h"
+#include "ui/FormAnalisiSistema.h"
+#include "ui/FormControllaEstrazione.h"
+
+#include <QBuffer>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace {
+
+// A 10-number "5 if 6" of four combinations over positions 1..10.
+QByteArray Sistema() {
+    const int righe[4][6] = {
+        {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}, {1, 2, 3, 4, 8, 9}, {1, 3, 8, 9, 10, 6}};
+    QByteArray file;
+    for (const auto& r : righe) {
+        QByteArray record(10, '\0');
+        for (int i = 0; i < 6; ++i)
+            record[i] = char(r[i]);
+        file += record;
+    }
+    return file;
+}
+
+TCombinazione Numeri() {
+    TCombinazione numeri(10);
+    const int mie[] = {3, 8, 15, 22, 29, 33, 41, 47, 52, 60};
+    for (int p = 1; p <= 10; ++p)
+        numeri.ImpostaNumero(p, qint16(mie[p - 1]));
+    return numeri;
+}
+
+void Digita(TFormControllaEstrazione& f, const QList<int>& estratti) {
+    auto* caselle = f.findChild<TLCasSelector*>("Estratti");
+    for (int k = 1; k <= estratti.size(); ++k)
+        caselle->Casella(k)->setText(QString::number(estratti[k - 1]));
+}
+
+} // namespace
+
+class TestControllaEstrazione : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { ImpostaSostituzioniCaratteri(); }
+
+    // A draw typed into the boxes: the counts, the player's numbers drawn, the guarantee, and
+    // the winning combinations with the drawn numbers marked.
+    void estrazioneDigitata() {
+        TCartellaProva cartella;
+        cartella.Scrivi("Pick6/10F5R.cmb", Sistema());
+        TFormControllaEstrazione f(6, cartella.Percorso("Pick6/10F5R.cmb"), "10F5R.cmb", Numeri());
+        f.show();
+        Digita(f, {3, 8, 15, 22, 29, 33});
+        f.findChild<QPushButton*>("BtnControlla")->click();
+        const TEsitoEstrazione& e = f.Esito();
+        QCOMPARE(e.Combinazioni[6], qint64(1));
+        QCOMPARE(e.Combinazioni[5], qint64(1));
+        QCOMPARE(e.Combinazioni[4], qint64(1));
+        QCOMPARE(e.Combinazioni[3], qint64(1));
+        QCOMPARE(e.NumeriGiocatoreEstratti, 6);
+        const QString riepilogo = f.findChild<QLabel*>("LabelRiepilogo")->text();
+        QVERIFY(riepilogo.contains(QStringLiteral("Combinazioni con 6 numeri: 1")));
+        QVERIFY(riepilogo.contains(QStringLiteral("Combinazioni con 2 numeri: 0")));
+        QVERIFY(riepilogo.contains(QStringLiteral("6 dei tuoi numeri estratti")));
+        QVERIFY(riepilogo.contains(QStringLiteral("il sistema garantiva almeno un 5")));
+        QVERIFY(!riepilogo.contains(QStringLiteral("difettoso")));
+        auto* griglia = f.findChild<TGrigliaTesti*>("GrigliaVincenti");
+        QCOMPARE(griglia->RowCount(), 5);
+        QCOMPARE(griglia->Cells(1, 1), QStringLiteral(" 3  8 15 22 29 33 "));
+        QCOMPARE(griglia->Cells(2, 1).trimmed(), QStringLiteral("6"));
+        QCOMPARE(griglia->Cells(0, 4).trimmed(), QStringLiteral("4"));
+        // The drawn numbers are marked in red: six of them in the first row, three in the last.
+        const QImage immagine = griglia->grab().toImage();
+        auto rossi = [&](int riga) {
+            const QRect cella = griglia->CellRect(1, riga);
+            int n = 0;
+            for (int y = cella.top(); y <= cella.bottom(); ++y)
+                for (int x = cella.left(); x <= cella.right(); ++x) {
+                    const QColor c = immagine.pixelColor(x, y);
+                    n += c.red() > 150 && c.green() < 80 && c.blue() < 80;
+                }
+            return n;
+        };
+        QVERIFY(rossi(4) > 0);
+        QVERIFY(rossi(1) > rossi(4) * 3 / 2);
+        QCOMPARE(rossi(0), 0);
+    }
+
+    // Numbers that are not a draw: the boxes' own message, nothing checked.
+    void estrazioneIncompleta() {
+        TCartellaProva cartella;
+        cartella.Scrivi("Pick6/10F5R.cmb", Sistema());
+        TFormControllaEstrazione f(6, cartella.Percorso("Pick6/10F5R.cmb"), "10F5R.cmb", Numeri());
+        f.show();
+        Digita(f, {3, 8, 15});
+        TRegistroAvvisi avvisi;
+        QVERIFY(!f.Controlla());
+        QCOMPARE(avvisi.Messaggi.size(), 1);
+        QVERIFY(!f.findChild<QPushButton*>("BtnSalva")->isEnabled());
+    }
+
+    // A play file instead of the window's play; the result saved as text.
+    void giocataDaFileESalvataggio() {
+        TCartellaProva cartella;
+        cartella.Scrivi("Pick6/10F5R.cmb", Sistema());
+        TDatiGioco dati;
+        dati.Versione = 100;
+        dati.Gioco = 1;
+        dati.NomeSistema = QStringLiteral("10F5R.cmb");
+        dati.Numeri = TCombinazione(10);
+        for (int p = 1; p <= 10; ++p)
+            dati.Numeri.ImpostaNumero(p, qint16(p + 80));
+        QBuffer giocata;
+        giocata.open(QIODevice::WriteOnly);
+        QVERIFY(ScriviDatiGioco(giocata, dati));
+        cartella.Scrivi("giocata.Tnm", giocata.data());
+
+        TFormControllaEstrazione f(6, cartella.Percorso("Pick6/10F5R.cmb"), "10F5R.cmb", Numeri());
+        f.show();
+        f.CaricaGiocata(cartella.Percorso("giocata.Tnm"));
+        Digita(f, {81, 82, 83, 84, 85, 86});
+        QVERIFY(f.Controlla());
+        QCOMPARE(f.Esito().Combinazioni[6], qint64(1));
+        QCOMPARE(f.Esito().NumeriGiocatoreEstratti, 6);
+
+        RispondiAlProssimoModale(ScegliFile(cartella.Percorso("esito.Txt")));
+        f.findChild<QPushButton*>("BtnSalva")->click();
+        const QByteArray testo = cartella.Leggi("esito.Txt");
+        QVERIFY(testo.contains("Combinazioni con 6 numeri: 1\r\n"));
+        QVERIFY(testo.contains("81 82 83 84 85 86"));
+    }
+
+    // The analysis of a small system on its worker thread, and again from what was counted.
+    void analisi() {
+        TCartellaProva cartella;
+        cartella.Scrivi("Pick6/10F5R.cmb", Sistema());
+        for (int volta = 0; volta < 2; ++volta) {
+            TFormAnalisiSistema a(cartella.Percorso("Pick6/10F5R.cmb"), "10F5R.cmb", 10, 6);
+            QSignalSpy finita(&a, &TFormAnalisiSistema::Terminata);
+            a.show();
+            if (!a.Pronta())
+                QVERIFY(finita.wait(10000));
+            QVERIFY(a.Pronta());
+            QCOMPARE(a.Righe().size(), std::size_t(1)); // m = 6 only
+            auto* tabella = a.findChild<QTableWidget*>("Tabella");
+            QCOMPARE(tabella->rowCount(), 1);
+            QCOMPARE(tabella->item(0, 0)->text(), QStringLiteral("6"));
+            // With 6 of the 10 drawn (210 draws) the best prize is 6 only for the 4 combinations.
+            QCOMPARE(tabella->item(0, 7)->text(), Percentuale(4.0 / 210));
+            QCOMPARE(tabella->horizontalHeaderItem(7)->text(), QStringLiteral("almeno 6"));
+        }
+        QCOMPARE(Percentuale(1.0), QStringLiteral("100%"));
+        QCOMPARE(Percentuale(0.312), QStringLiteral("31,2%"));
+    }
+};
+
+QTEST_MAIN(TestControllaEstrazione)
+#include "tst_controlla_estrazione.moc"
