@@ -154,10 +154,21 @@ void TFormControllaEstrazione::CaricaGiocata(const QString& file) {
         throw EErroreIO(Traduci(QStringLiteral("Errore durante il caricamento del file")) + u'.');
     if (gioco + 5 != K_)
         throw EErroreIO(Traduci(QStringLiteral("La giocata è di un altro tipo di sistemi")) + u'.');
+    // A play whose system cannot be developed leaves the play that was being checked.
+    const QString percorsoPrima = percorso_, nomePrima = nome_;
+    const TCombinazione numeriPrima = numeri_;
     percorso_ = CartellaGioco(K_) + u'/' + nome;
     nome_ = nome;
     numeri_ = numeri;
-    Sviluppa();
+    try {
+        Sviluppa();
+    } catch (const EErroreProgramma&) {
+        percorso_ = percorsoPrima;
+        nome_ = nomePrima;
+        numeri_ = numeriPrima;
+        Sviluppa();
+        throw;
+    }
     if (controllato_)
         Controlla();
 }

@@ -1,4 +1,5 @@
 #include "base/Caratteri.h"
+#include "base/ErroreProgramma.h"
 #include "controls/GrigliaTesti.h"
 #include "controls/LCasSelector.h"
 #include "support/CartellaProva.h"
@@ -126,6 +127,14 @@ private slots:
 
         TFormControllaEstrazione f(6, cartella.Percorso("Pick6/10F5R.cmb"), "10F5R.cmb", Numeri());
         f.show();
+        // A play of a system the catalogue no longer has: an error, the play stays.
+        QByteArray altra = giocata.data();
+        altra[8] = 5;
+        altra.replace(9, 5, "99F5R");
+        cartella.Scrivi("altra.Tnm", altra);
+        QVERIFY_THROWS_EXCEPTION(EErroreIO, f.CaricaGiocata(cartella.Percorso("altra.Tnm")));
+        QVERIFY(
+            f.findChild<QLabel*>("LabelGiocata")->text().contains(QStringLiteral("10F5R.cmb (4")));
         f.CaricaGiocata(cartella.Percorso("giocata.Tnm"));
         Digita(f, {81, 82, 83, 84, 85, 86});
         QVERIFY(f.Controlla());
