@@ -52,6 +52,12 @@ void AiutoConF1(QWidget* finestra, int argomento) {
                      [finestra, argomento] { TFinestraAiuto::Mostra(finestra, argomento); });
 }
 
+void CollegaAiuto(QWidget* finestra, QAbstractButton* pulsante, int argomento) {
+    QObject::connect(pulsante, &QAbstractButton::clicked, finestra,
+                     [finestra, argomento] { TFinestraAiuto::Mostra(finestra, argomento); });
+    AiutoConF1(finestra, argomento);
+}
+
 void TFinestraAiuto::Mostra(QWidget* parent, int argomento) {
     TFinestraAiuto finestra(argomento, parent);
     finestra.exec();

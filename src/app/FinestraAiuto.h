@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QAbstractButton;
 class QTextBrowser;
 
 // The program's help: the HTML pages shipped in the help folder beside the program, opened at
@@ -19,6 +20,8 @@ public:
 
 // F1 anywhere in the window opens the help at the window's topic.
 void AiutoConF1(QWidget* finestra, int argomento);
+// The window's help button and F1 both open the help at the window's topic.
+void CollegaAiuto(QWidget* finestra, QAbstractButton* pulsante, int argomento);
 
 // The help page beside the program.
 QString FileAiuto();

@@ -2,8 +2,14 @@
 
 #include "base/ErroreProgramma.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QWidget>
+
+void CollegaComando(QAbstractButton* pulsante, QWidget* finestra, std::function<void()> lavoro) {
+    QObject::connect(pulsante, &QAbstractButton::clicked, finestra,
+                     [finestra, lavoro = std::move(lavoro)] { EseguiComando(finestra, lavoro); });
+}
 
 QString TitoloApplicazione() {
     return QStringLiteral("Tornamatica");

@@ -18,6 +18,13 @@ inline QFont Carattere(const QString& nome, int pixel, bool grassetto = false) {
     return carattere;
 }
 
+// A font of the given size in points.
+inline QFont CaratterePunti(const QString& nome, int punti) {
+    QFont carattere(nome);
+    carattere.setPointSize(punti);
+    return carattere;
+}
+
 // A control with its objectName and its place in the parent.
 template <class T> T* Crea(QWidget* genitore, const char* nome, QRect posto) {
     auto* controllo = new T(genitore);

@@ -88,11 +88,8 @@ TFormEditSchema::TFormEditSchema(QWidget* parent)
     connect(ButtonIndietro, &QPushButton::clicked, this, &TFormEditSchema::ButtonIndietroClick);
     connect(OK, &QPushButton::clicked, this, &TFormEditSchema::OKClick);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(TestBtn, &QPushButton::clicked, this,
-            [this] { EseguiComando(this, [this] { TestBtnClick(); }); });
-    connect(HelpBtn, &QPushButton::clicked, this,
-            [this] { TFinestraAiuto::Mostra(this, ArgomentoAiuto); });
-    AiutoConF1(this, ArgomentoAiuto);
+    CollegaComando(TestBtn, this, [this] { TestBtnClick(); });
+    CollegaAiuto(this, HelpBtn, ArgomentoAiuto);
 
     FormCreate();
 }
@@ -107,35 +104,34 @@ QSpinBox* TFormEditSchema::Numerico(QWidget* genitore, const char* nome, QRect p
     return campo;
 }
 
-QLineEdit* TFormEditSchema::Posizione(QWidget* genitore, const char* nome, QRect posto) {
-    auto* campo = Crea<QLineEdit>(genitore, nome, posto);
-    connect(campo, &QLineEdit::textChanged, this, &TFormEditSchema::Cambiato);
-    return campo;
-}
-
-void TFormEditSchema::Frecce(QWidget* genitore, QPoint centro, const char* su, const char* sinistra,
-                             const char* destra, const char* giu, QLineEdit* x, QLineEdit* y,
-                             bool segni) {
+void TFormEditSchema::Posizioni(QWidget* gruppo, int alto, std::array<const char*, 2> nomi,
+                                std::array<const char*, 4> frecce, QLineEdit*& x, QLineEdit*& y,
+                                bool segni) {
+    const char* etichette[] = {"Margine sin.", "Margine sup."};
+    QLineEdit** campi[] = {&x, &y};
+    for (int i = 0; i < 2; ++i) {
+        const int riga = alto + 31 * i;
+        Crea<QLabel>(gruppo, (QByteArray("Label") + nomi[i]).constData(), {8, riga + 3, 64, 21})
+            ->setText(Traduci(QString::fromUtf8(etichette[i])));
+        *campi[i] = Crea<QLineEdit>(gruppo, nomi[i], {74, riga, 46, 23});
+        connect(*campi[i], &QLineEdit::textChanged, this, &TFormEditSchema::Cambiato);
+    }
+    // Up and down move y, left and right move x, by a tenth of a millimetre.
     struct Freccia {
-        const char* nome;
         QPoint scarto;
-        Qt::ArrowType verso;
+        QStyle::StandardPixmap icona;
         QLineEdit* campo;
         int passo;
     };
-    const Freccia frecce[] = {{su, {0, -18}, Qt::UpArrow, y, -1},
-                              {sinistra, {-18, 0}, Qt::LeftArrow, x, -1},
-                              {destra, {18, 0}, Qt::RightArrow, x, +1},
-                              {giu, {0, 18}, Qt::DownArrow, y, +1}};
-    for (const Freccia& f : frecce) {
-        const QPoint angolo = centro + f.scarto - QPoint(9, 9);
-        auto* pulsante = Crea<QPushButton>(genitore, f.nome, {angolo, QSize(18, 18)});
-        pulsante->setAutoDefault(false);
-        const QStyle::StandardPixmap icona = f.verso == Qt::UpArrow      ? QStyle::SP_ArrowUp
-                                             : f.verso == Qt::LeftArrow  ? QStyle::SP_ArrowLeft
-                                             : f.verso == Qt::RightArrow ? QStyle::SP_ArrowRight
-                                                                         : QStyle::SP_ArrowDown;
-        pulsante->setIcon(style()->standardIcon(icona));
+    const Freccia versi[] = {{{0, -18}, QStyle::SP_ArrowUp, y, -1},
+                             {{-18, 0}, QStyle::SP_ArrowLeft, x, -1},
+                             {{18, 0}, QStyle::SP_ArrowRight, x, +1},
+                             {{0, 18}, QStyle::SP_ArrowDown, y, +1}};
+    const QPoint centro(151, alto + 27);
+    for (int i = 0; i < 4; ++i) {
+        const Freccia& f = versi[i];
+        auto* pulsante = Pulsante(gruppo, frecce[std::size_t(i)],
+                                  {centro + f.scarto - QPoint(9, 9), QSize(18, 18)}, f.icona);
         connect(pulsante, &QPushButton::clicked, this,
                 [this, campo = f.campo, passo = f.passo, segni] { Sposta(campo, passo, segni); });
     }
@@ -203,20 +199,12 @@ void TFormEditSchema::CreaPagina4() {
         Crea<QLabel>(genitore, nome, posto)->setText(Traduci(QString::fromUtf8(testo)));
     };
     GroupPos = Crea<QGroupBox>(p, "GroupPos", {4, 4, 180, 90});
-    etichetta(GroupPos, "LabelPosX", {8, 27, 64, 21}, "Margine sin.");
-    XPrimaCol = Posizione(GroupPos, "XPrimaCol", {74, 24, 46, 23});
-    etichetta(GroupPos, "LabelPosY", {8, 58, 64, 21}, "Margine sup.");
-    YPrimaCol = Posizione(GroupPos, "YPrimaCol", {74, 55, 46, 23});
-    Frecce(GroupPos, {151, 51}, "BtnSu", "BtnSin", "BtnDesS", "BtnGiu", XPrimaCol, YPrimaCol,
-           false);
+    Posizioni(GroupPos, 24, {"XPrimaCol", "YPrimaCol"}, {"BtnSu", "BtnSin", "BtnDesS", "BtnGiu"},
+              XPrimaCol, YPrimaCol, false);
 
     GroupScritta = Crea<QGroupBox>(p, "GroupScritta", {4, 98, 180, 116});
-    etichetta(GroupScritta, "LabelScrittaX", {8, 27, 64, 21}, "Margine sin.");
-    EScrittaX = Posizione(GroupScritta, "EScrittaX", {74, 24, 46, 23});
-    etichetta(GroupScritta, "LabelScrittaY", {8, 58, 64, 21}, "Margine sup.");
-    EScrittaY = Posizione(GroupScritta, "EScrittaY", {74, 55, 46, 23});
-    Frecce(GroupScritta, {151, 51}, "BtnSuS", "BtnSinS", "BitBtn3", "BtnGiuS", EScrittaX, EScrittaY,
-           false);
+    Posizioni(GroupScritta, 24, {"EScrittaX", "EScrittaY"},
+              {"BtnSuS", "BtnSinS", "BitBtn3", "BtnGiuS"}, EScrittaX, EScrittaY, false);
     CheckScritta = Crea<QCheckBox>(GroupScritta, "CheckScritta", {8, 88, 166, 21});
     connect(CheckScritta, &QCheckBox::toggled, this, &TFormEditSchema::Cambiato);
 
@@ -232,12 +220,8 @@ void TFormEditSchema::CreaPagina4() {
     etichetta(GroupPosSegni, "LabelNomeSegno", {8, 58, 50, 21}, "Nome");
     editnomesegno = Crea<QLineEdit>(GroupPosSegni, "editnomesegno", {60, 55, 110, 23});
     connect(editnomesegno, &QLineEdit::textChanged, this, &TFormEditSchema::NomeSegnoCambiato);
-    etichetta(GroupPosSegni, "LabelSegnoX", {8, 97, 64, 21}, "Margine sin.");
-    EditPosX = Posizione(GroupPosSegni, "EditPosX", {74, 94, 46, 23});
-    etichetta(GroupPosSegni, "LabelSegnoY", {8, 128, 64, 21}, "Margine sup.");
-    Editposy = Posizione(GroupPosSegni, "Editposy", {74, 125, 46, 23});
-    Frecce(GroupPosSegni, {151, 121}, "BtnSuG", "BtnSing", "BtnDesG", "BtnGiuG", EditPosX, Editposy,
-           true);
+    Posizioni(GroupPosSegni, 94, {"EditPosX", "Editposy"},
+              {"BtnSuG", "BtnSing", "BtnDesG", "BtnGiuG"}, EditPosX, Editposy, true);
 
     Crea<QLabel>(p, "LabelUnita4", {8, 314, 170, 21})->setText(QStringLiteral("1 = 0.1 mm"));
 
@@ -406,10 +390,6 @@ bool TFormEditSchema::AcquisisceSezione() {
     return true;
 }
 
-void TFormEditSchema::MostraAnteprima(QLabel* immagine, QImage& disegno) {
-    immagine->setPixmap(QPixmap::fromImage(disegno));
-}
-
 void TFormEditSchema::preview() {
     const TSchemaSchedina& s = *schema_;
     switch (Pagina) {
@@ -432,7 +412,7 @@ void TFormEditSchema::preview() {
             p.drawText(x, y + misure.ascent(), QString::number(i + 1));
         }
         p.end();
-        MostraAnteprima(Image2, immagine);
+        Image2->setPixmap(QPixmap::fromImage(immagine));
         break;
     }
     case 3: {
@@ -449,7 +429,7 @@ void TFormEditSchema::preview() {
             p.drawRect(x1, y1, x2 - x1, y2 - y1);
         }
         p.end();
-        MostraAnteprima(Image3, immagine);
+        Image3->setPixmap(QPixmap::fromImage(immagine));
         break;
     }
     case 4: {
@@ -472,7 +452,7 @@ void TFormEditSchema::preview() {
             for (int k = 1; k <= numeri; ++k)
                 riempi(s.RettangoloNumero(b, k));
         p.end();
-        MostraAnteprima(Image4, immagine);
+        Image4->setPixmap(QPixmap::fromImage(immagine));
         break;
     }
     default:

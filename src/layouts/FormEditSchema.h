@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -58,14 +59,14 @@ private:
     // A numeric field of a page whose change stores the page and redraws its preview.
     QSpinBox* Numerico(QWidget* genitore, const char* nome, QRect posto, int massimo,
                        int minimo = 0);
-    // A position text field of page 4, and the four arrow buttons beside a pair of them.
-    QLineEdit* Posizione(QWidget* genitore, const char* nome, QRect posto);
+    // Two position fields of page 4, across and down from `alto`, with their labels and the four
+    // arrow buttons beside them (named up, left, right, down).
+    void Posizioni(QWidget* gruppo, int alto, std::array<const char*, 2> nomi,
+                   std::array<const char*, 4> frecce, QLineEdit*& x, QLineEdit*& y, bool segni);
     // A group of two lengths in tenths of a millimetre, across and down, with their unit.
     QGroupBox* GruppoDistanze(QWidget* genitore, const char* nome, QRect posto,
                               const char* nomeOriz, const char* nomeVert, QSpinBox*& oriz,
                               QSpinBox*& vert);
-    void Frecce(QWidget* genitore, QPoint centro, const char* su, const char* sinistra,
-                const char* destra, const char* giu, QLineEdit* x, QLineEdit* y, bool segni);
     void Cambiato();
     void Sposta(QLineEdit* campo, int passo, bool segni);
     void NomeSegnoCambiato(const QString& testo);
@@ -74,7 +75,6 @@ private:
     void OKClick();
     void TestBtnClick();
     int SegnoScelto() const;
-    void MostraAnteprima(QLabel* immagine, QImage& disegno);
 
     std::unique_ptr<TSchemaSchedina> schema_;
     bool pronto_ = false;

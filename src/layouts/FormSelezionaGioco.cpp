@@ -42,19 +42,13 @@ TFormSelezionaGioco::TFormSelezionaGioco(QWidget* parent) : QDialog(parent) {
     HelpBtn->setText(Traduci(QStringLiteral("Aiuto")));
 
     connect(ListBox, &QListWidget::itemSelectionChanged, this, &TFormSelezionaGioco::Checkenabled);
-    auto comando = [this](QPushButton* pulsante, void (TFormSelezionaGioco::*gestore)()) {
-        connect(pulsante, &QPushButton::clicked, this,
-                [this, gestore] { EseguiComando(this, [this, gestore] { (this->*gestore)(); }); });
-    };
-    comando(aggiungi, &TFormSelezionaGioco::aggiungiClick);
-    comando(Modifica, &TFormSelezionaGioco::ModificaClick);
-    comando(Cancella, &TFormSelezionaGioco::CancellaClick);
-    comando(BtnSeleziona, &TFormSelezionaGioco::BtnSelezionaClick);
-    comando(BtnChiudi, &TFormSelezionaGioco::BtnChiudiClick);
-    comando(CancelBtn, &TFormSelezionaGioco::CancelBtnClick);
-    connect(HelpBtn, &QPushButton::clicked, this,
-            [this] { TFinestraAiuto::Mostra(this, ArgomentoAiuto); });
-    AiutoConF1(this, ArgomentoAiuto);
+    CollegaComando(aggiungi, this, [this] { aggiungiClick(); });
+    CollegaComando(Modifica, this, [this] { ModificaClick(); });
+    CollegaComando(Cancella, this, [this] { CancellaClick(); });
+    CollegaComando(BtnSeleziona, this, [this] { BtnSelezionaClick(); });
+    CollegaComando(BtnChiudi, this, [this] { BtnChiudiClick(); });
+    CollegaComando(CancelBtn, this, [this] { CancelBtnClick(); });
+    CollegaAiuto(this, HelpBtn, ArgomentoAiuto);
 }
 
 void TFormSelezionaGioco::showEvent(QShowEvent* evento) {

@@ -32,9 +32,7 @@ TFormImpostaTabulato::TFormImpostaTabulato(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormImpostaTabulato"));
     // 311 x 252 with its frame and title bar, as the window was designed.
     setFixedSize(303, 225);
-    QFont carattere(QStringLiteral("MS Sans Serif"));
-    carattere.setPointSize(8);
-    setFont(carattere);
+    setFont(CaratterePunti(QStringLiteral("MS Sans Serif"), 8));
     setWindowTitle(Traduci(QStringLiteral("Impostazione del tabulato")));
 
     auto* GroupTipo = Crea<QGroupBox>(this, "GroupTipo", {4, 4, 197, 105});
@@ -80,8 +78,7 @@ TFormImpostaTabulato::TFormImpostaTabulato(QWidget* parent) : QDialog(parent) {
         accept();
     });
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BtnAnt, &QPushButton::clicked, this,
-            [this] { EseguiComando(this, [this] { BtnAntClick(); }); });
+    CollegaComando(BtnAnt, this, [this] { BtnAntClick(); });
 }
 
 void TFormImpostaTabulato::showEvent(QShowEvent* evento) {

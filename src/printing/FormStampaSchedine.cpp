@@ -27,40 +27,31 @@
 #include <QShowEvent>
 #include <QSpinBox>
 
-namespace {
-
-QFont Punti(int punti) {
-    QFont carattere(QStringLiteral("MS Sans Serif"));
-    carattere.setPointSize(punti);
-    return carattere;
-}
-
-} // namespace
-
 TFormStampaSchedine::TFormStampaSchedine(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormStampaSchedine"));
     setFixedSize(384, 300);
-    setFont(Punti(10));
+    setFont(CaratterePunti(QStringLiteral("MS Sans Serif"), 10));
+    const QFont piccolo = CaratterePunti(QStringLiteral("MS Sans Serif"), 8);
 
     QFrame* Panel3 = Pannello(this, "Panel3", {2, 4, 379, 245});
     auto* GroupStampaSu = Crea<QGroupBox>(Panel3, "GroupStampaSu", {8, 2, 361, 91});
     RadioSchedine = Crea<QRadioButton>(GroupStampaSu, "RadioSchedine", {16, 24, 81, 17});
     CheckPausa = Crea<QCheckBox>(GroupStampaSu, "CheckPausa", {36, 44, 149, 17});
-    CheckPausa->setFont(Punti(8));
+    CheckPausa->setFont(piccolo);
     auto* Bevel1 = Crea<QFrame>(GroupStampaSu, "Bevel1", {195, 13, 13, 72});
     Bevel1->setFrameStyle(QFrame::VLine | QFrame::Sunken);
     RadioTabulato = Crea<QRadioButton>(GroupStampaSu, "RadioTabulato", {208, 24, 101, 17});
     BtnImp = Pulsante(GroupStampaSu, "BtnImp", {231, 48, 102, 29}, QStyle::SP_FileDialogListView);
-    BtnImp->setFont(Punti(8));
+    BtnImp->setFont(piccolo);
 
     auto* GroupSelSched = Crea<QGroupBox>(Panel3, "GroupSelSched", {8, 97, 197, 97});
     RadioTutte = Crea<QRadioButton>(GroupSelSched, "RadioTutte", {8, 28, 53, 17});
-    RadioTutte->setFont(Punti(8));
+    RadioTutte->setFont(piccolo);
     RadioDa = Crea<QRadioButton>(GroupSelSched, "RadioDa", {8, 56, 41, 17});
-    RadioDa->setFont(Punti(8));
+    RadioDa->setFont(piccolo);
     SpinMin = Crea<QSpinBox>(GroupSelSched, "SpinMin", {56, 54, 53, 26});
     LabelTo = Crea<QLabel>(GroupSelSched, "LabelTo", {114, 56, 18, 17});
-    LabelTo->setFont(Punti(8));
+    LabelTo->setFont(piccolo);
     SpinMax = Crea<QSpinBox>(GroupSelSched, "SpinMax", {136, 54, 53, 26});
 
     LabelSegni = Crea<QLabel>(Panel3, "LabelSegni", {210, 100, 160, 16});
@@ -68,7 +59,7 @@ TFormStampaSchedine::TFormStampaSchedine(QWidget* parent) : QDialog(parent) {
     LabelGioco = Crea<QLabel>(Panel3, "LabelGioco", {8, 210, 221, 16});
     BtnTaratura =
         Pulsante(Panel3, "BtnTaratura", {235, 204, 130, 29}, QStyle::SP_FileDialogDetailedView);
-    BtnTaratura->setFont(Punti(8));
+    BtnTaratura->setFont(piccolo);
 
     QFrame* Panel1 = Pannello(this, "Panel1", {2, 252, 379, 46});
     StampaBtn = Pulsante(Panel1, "StampaBtn", {20, 8, 80, 28}, QStyle::SP_DialogSaveButton);
@@ -86,17 +77,11 @@ TFormStampaSchedine::TFormStampaSchedine(QWidget* parent) : QDialog(parent) {
 
     connect(RadioTutte, &QRadioButton::clicked, this, [this] { AbilitaIntervallo(false); });
     connect(RadioDa, &QRadioButton::clicked, this, [this] { AbilitaIntervallo(true); });
-    auto comando = [this](QPushButton* pulsante, void (TFormStampaSchedine::*gestore)()) {
-        connect(pulsante, &QPushButton::clicked, this,
-                [this, gestore] { EseguiComando(this, [this, gestore] { (this->*gestore)(); }); });
-    };
-    comando(StampaBtn, &TFormStampaSchedine::OKBtnClick);
-    comando(BtnImp, &TFormStampaSchedine::BtnImpClick);
-    comando(BtnTaratura, &TFormStampaSchedine::BtnTaraturaClick);
+    CollegaComando(StampaBtn, this, [this] { OKBtnClick(); });
+    CollegaComando(BtnImp, this, [this] { BtnImpClick(); });
+    CollegaComando(BtnTaratura, this, [this] { BtnTaraturaClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(HelpBtn, &QPushButton::clicked, this,
-            [this] { TFinestraAiuto::Mostra(this, ArgomentoAiuto); });
-    AiutoConF1(this, ArgomentoAiuto);
+    CollegaAiuto(this, HelpBtn, ArgomentoAiuto);
 
     FormCreate();
 }

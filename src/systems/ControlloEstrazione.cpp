@@ -25,8 +25,10 @@ TEsitoEstrazione ControllaEstrazione(const TListaColonne& colonne, const std::ve
             presi += estratto[v];
         }
         ++esito.Combinazioni[std::size_t(presi)];
-        if (presi >= minimo)
+        if (presi >= minimo) {
             esito.Vincenti.push_back(posto);
+            esito.PresiVincenti.push_back(static_cast<quint8>(presi));
+        }
     }
     for (int p = 1; p <= numeriGiocatore.PostiInUso(); ++p) {
         const int numero = numeriGiocatore.Numero(p);

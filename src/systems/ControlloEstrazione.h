@@ -12,6 +12,8 @@ struct TEsitoEstrazione {
     std::array<qint64, 11> Combinazioni{};
     // The places in the list (from 0) of the combinations that hold at least Minimo of them.
     std::vector<qint32> Vincenti;
+    // How many drawn numbers each of them holds, in the same order.
+    std::vector<quint8> PresiVincenti;
     int Minimo = 2;
     // How many of the player's own numbers were drawn.
     int NumeriGiocatoreEstratti = 0;

@@ -35,10 +35,9 @@ QString Chiave(const QString& percorso, int N) {
 } // namespace
 
 QString Percentuale(double quota) {
-    const double percento = quota * 100;
-    if (percento >= 99.95 && quota >= 1.0)
+    if (quota >= 1.0)
         return QStringLiteral("100%");
-    return QLocale(QLocale::Italian).toString(percento, 'f', 1) + u'%';
+    return QLocale(QLocale::Italian).toString(quota * 100, 'f', 1) + u'%';
 }
 
 TFormAnalisiSistema::TFormAnalisiSistema(const QString& percorso, const QString& nome, int N, int K,
@@ -66,9 +65,7 @@ TFormAnalisiSistema::TFormAnalisiSistema(const QString& percorso, const QString&
 
     connect(BtnInterrompi, &QPushButton::clicked, this, [this] { ferma_ = true; });
     connect(BtnChiudi, &QPushButton::clicked, this, &QDialog::accept);
-    connect(HelpBtn, &QPushButton::clicked, this,
-            [this] { TFinestraAiuto::Mostra(this, ArgomentoAiuto); });
-    AiutoConF1(this, ArgomentoAiuto);
+    CollegaAiuto(this, HelpBtn, ArgomentoAiuto);
 }
 
 TFormAnalisiSistema::~TFormAnalisiSistema() {

@@ -112,25 +112,18 @@ TFormControllaEstrazione::TFormControllaEstrazione(int K, const QString& percors
     BtnSalva->setEnabled(false);
     BtnStampa->setEnabled(false);
 
-    connect(BtnControlla, &QPushButton::clicked, this,
-            [this] { EseguiComando(this, [this] { Controlla(); }); });
-    connect(BtnFile, &QPushButton::clicked, this, [this] {
-        EseguiComando(this, [this] {
-            const QString file = ChiediFile(this, false, Traduci(QStringLiteral("Carica Sistema")),
-                                            QStringLiteral("Tnm file (*.Tnm)"),
-                                            QStringLiteral("Tnm"), CartellaSistemi());
-            if (!file.isEmpty())
-                CaricaGiocata(file);
-        });
+    CollegaComando(BtnControlla, this, [this] { Controlla(); });
+    CollegaComando(BtnFile, this, [this] {
+        const QString file = ChiediFile(this, false, Traduci(QStringLiteral("Carica Sistema")),
+                                        QStringLiteral("Tnm file (*.Tnm)"), QStringLiteral("Tnm"),
+                                        CartellaSistemi());
+        if (!file.isEmpty())
+            CaricaGiocata(file);
     });
-    connect(BtnSalva, &QPushButton::clicked, this,
-            [this] { EseguiComando(this, [this] { BtnSalvaClick(); }); });
-    connect(BtnStampa, &QPushButton::clicked, this,
-            [this] { EseguiComando(this, [this] { BtnStampaClick(); }); });
+    CollegaComando(BtnSalva, this, [this] { BtnSalvaClick(); });
+    CollegaComando(BtnStampa, this, [this] { BtnStampaClick(); });
     connect(BtnChiudi, &QPushButton::clicked, this, &QDialog::accept);
-    connect(HelpBtn, &QPushButton::clicked, this,
-            [this] { TFinestraAiuto::Mostra(this, ArgomentoAiuto); });
-    AiutoConF1(this, ArgomentoAiuto);
+    CollegaAiuto(this, HelpBtn, ArgomentoAiuto);
 
     colonne_.Inizializza();
     Sviluppa();
@@ -199,24 +192,17 @@ bool TFormControllaEstrazione::Controlla() {
     // The winning combinations.
     GrigliaVincenti->Estratti = estratti_;
     GrigliaVincenti->SetRowCount(static_cast<int>(esito_.Vincenti.size()) + 1);
-    int r = 1;
     qint32 posto = 0;
-    std::size_t prossimo = 0;
+    std::size_t prossimo = 0; // the next winner, and the grid's row before it
     for (const TNodoColonna* n = colonne_.Testa(); n && prossimo < esito_.Vincenti.size();
          n = n->Successivo, ++posto) {
         if (esito_.Vincenti[prossimo] != posto)
             continue;
-        ++prossimo;
-        int presi = 0;
-        for (quint8 v : n->Colonna) {
-            if (v == 0)
-                break;
-            presi += std::find(estratti_.begin(), estratti_.end(), v) != estratti_.end();
-        }
+        const int presi = esito_.PresiVincenti[prossimo++];
+        const int r = static_cast<int>(prossimo);
         GrigliaVincenti->SetCells(0, r, u' ' + QString::number(posto + 1));
         GrigliaVincenti->SetCells(1, r, ColonnaInTesto(n->Colonna, true));
         GrigliaVincenti->SetCells(2, r, QStringLiteral("  ") + QString::number(presi));
-        ++r;
     }
     GrigliaVincenti->update();
     BtnSalva->setEnabled(true);

@@ -158,22 +158,18 @@ TFormPrincipale::TFormPrincipale(QWidget* parent) : QDialog(parent) {
     SelGrid->SetBarraRotella(ScrollBar);
     AiutoConF1(this, ArgomentoAiuto);
     connect(ScrollBar, &QScrollBar::valueChanged, this, &TFormPrincipale::ScrollBarChange);
-    auto comando = [this](QPushButton* pulsante, void (TFormPrincipale::*gestore)()) {
-        connect(pulsante, &QPushButton::clicked, this,
-                [this, gestore] { EseguiComando(this, [this, gestore] { (this->*gestore)(); }); });
-    };
-    comando(BtnSeleziona, &TFormPrincipale::BtnSelezionaClick);
-    comando(BtnAzzera, &TFormPrincipale::BtnAzzeraClick);
-    comando(BtnVisualizza, &TFormPrincipale::BtnVisualizzaClick);
-    comando(BtnStampaRid, &TFormPrincipale::BtnStampaRidClick);
-    comando(BtnSalvaCol, &TFormPrincipale::BtnSalvaColClick);
-    comando(BtnSalva, &TFormPrincipale::BtnSalvaClick);
-    comando(BtnCarica, &TFormPrincipale::BtnCaricaClick);
-    comando(BtnstampaElenco, &TFormPrincipale::BtnstampaElencoClick);
-    comando(BtnChiudi, &TFormPrincipale::BtnChiudiClick);
-    comando(BtnHelp, &TFormPrincipale::BtnHelpClick);
-    comando(BtnControlla, &TFormPrincipale::BtnControllaClick);
-    comando(BtnAnalisi, &TFormPrincipale::BtnAnalisiClick);
+    CollegaComando(BtnSeleziona, this, [this] { BtnSelezionaClick(); });
+    CollegaComando(BtnAzzera, this, [this] { BtnAzzeraClick(); });
+    CollegaComando(BtnVisualizza, this, [this] { BtnVisualizzaClick(); });
+    CollegaComando(BtnStampaRid, this, [this] { BtnStampaRidClick(); });
+    CollegaComando(BtnSalvaCol, this, [this] { BtnSalvaColClick(); });
+    CollegaComando(BtnSalva, this, [this] { BtnSalvaClick(); });
+    CollegaComando(BtnCarica, this, [this] { BtnCaricaClick(); });
+    CollegaComando(BtnstampaElenco, this, [this] { BtnstampaElencoClick(); });
+    CollegaComando(BtnChiudi, this, [this] { BtnChiudiClick(); });
+    CollegaComando(BtnHelp, this, [this] { BtnHelpClick(); });
+    CollegaComando(BtnControlla, this, [this] { BtnControllaClick(); });
+    CollegaComando(BtnAnalisi, this, [this] { BtnAnalisiClick(); });
 
     FormCreate();
 }

@@ -9,13 +9,6 @@ namespace {
 
 const QString Sorgenti = QStringLiteral(CARTELLA_SORGENTI "/data/help");
 
-// The help folder of the sources, copied into the program folder of the test.
-void CopiaGuida(const TCartellaProva& cartella) {
-    QDir().mkpath(cartella.Percorso("help"));
-    for (const QString& file : QDir(Sorgenti).entryList(QDir::Files))
-        QFile::copy(Sorgenti + u'/' + file, cartella.Percorso("help/" + file));
-}
-
 } // namespace
 
 class TestAiuto : public QObject {
@@ -24,7 +17,7 @@ private slots:
     // Every topic a window opens has its anchor in the help.
     void argomenti() {
         TCartellaProva cartella;
-        CopiaGuida(cartella);
+        cartella.CopiaGuida();
         for (int argomento : {1, 2, 3, 4, 5, 32}) {
             TFinestraAiuto aiuto(argomento);
             QCOMPARE(aiuto.Testo->source().fragment(), QString::number(argomento));
@@ -65,7 +58,7 @@ private slots:
     // Following a link to another page shows it in the same window.
     void segueUnCollegamento() {
         TCartellaProva cartella;
-        CopiaGuida(cartella);
+        cartella.CopiaGuida();
         TFinestraAiuto aiuto(1);
         aiuto.Testo->setSource(
             aiuto.Testo->source().resolved(QUrl(QStringLiteral("sistemi.html"))));

@@ -5,6 +5,7 @@
 #include "printing/PagineImmagine.h"
 #include "support/CartellaProva.h"
 #include "support/Colonna.h"
+#include "support/Pixel.h"
 
 #include <QtTest>
 #include <cmath>
@@ -16,16 +17,6 @@ namespace {
 
 TColonna C(std::initializer_list<int> valori) {
     return ColonnaDi(valori);
-}
-
-int Neri(const QImage& pagina, QRect area = {}) {
-    if (area.isNull())
-        area = pagina.rect();
-    int neri = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            neri += qGray(pagina.pixel(x, y)) < 128;
-    return neri;
 }
 
 // The device rectangle of a box, as the drawing converts it.

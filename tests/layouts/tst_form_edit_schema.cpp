@@ -2,6 +2,7 @@
 #include "layouts/FormEditSchema.h"
 #include "printing/PagineImmagine.h"
 #include "support/Modali.h"
+#include "support/Pixel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,19 +43,6 @@ struct TProcedura {
     }
 };
 
-bool Nero(const QImage& immagine, int x, int y) {
-    return qGray(immagine.pixel(x, y)) < 128;
-}
-
-// The black pixels of a rectangle of the image.
-int Neri(const QImage& immagine, QRect area) {
-    int neri = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            neri += Nero(immagine, x, y);
-    return neri;
-}
-
 // The solid black rectangles of a page, by their size: each connected patch of black pixels
 // that fills its bounding box counts once under its size.
 QMap<QPair<int, int>, int> Rettangoli(const QImage& pagina, int* altro = nullptr) {
@@ -63,7 +51,7 @@ QMap<QPair<int, int>, int> Rettangoli(const QImage& pagina, int* altro = nullptr
     int macchie = 0;
     for (int y = 0; y < pagina.height(); ++y)
         for (int x = 0; x < pagina.width(); ++x) {
-            if (visto[static_cast<std::size_t>(y * pagina.width() + x)] || !Nero(pagina, x, y))
+            if (visto[static_cast<std::size_t>(y * pagina.width() + x)] || !Nero(pagina, {x, y}))
                 continue;
             QRect box(x, y, 1, 1);
             int pixel = 0;
@@ -79,7 +67,7 @@ QMap<QPair<int, int>, int> Rettangoli(const QImage& pagina, int* altro = nullptr
                     if (!pagina.rect().contains(q))
                         continue;
                     char& v = visto[static_cast<std::size_t>(q.y() * pagina.width() + q.x())];
-                    if (!v && Nero(pagina, q.x(), q.y())) {
+                    if (!v && Nero(pagina, q)) {
                         v = 1;
                         pila.push_back(q);
                     }
@@ -247,12 +235,12 @@ private slots:
         QCOMPARE(immagine.size(), QSize(261, 241));
         QList<int> bordi;
         for (int x = 0; x < immagine.width(); ++x)
-            if (Nero(immagine, x, 30))
+            if (Nero(immagine, {x, 30}))
                 bordi.append(x);
         QCOMPARE(bordi, (QList<int>{2, 40, 77, 114, 152, 190}));
         QList<int> righe;
         for (int y = 0; y < immagine.height(); ++y)
-            if (Nero(immagine, 20, y))
+            if (Nero(immagine, {20, y}))
                 righe.append(y);
         QCOMPARE(righe, (QList<int>{8, 53, 98}));
     }

@@ -269,9 +269,7 @@ private slots:
     // "Aiuto" opens the help at the dialog's topic, and the wizard's at its own.
     void aiuto() {
         TBanco b({"A"}, 0);
-        QVERIFY(QFile::copy(
-            QStringLiteral(CARTELLA_SORGENTI "/data/help/index.html"),
-            (QDir().mkpath(b.cartella.Percorso("help")), b.cartella.Percorso("help/index.html"))));
+        b.cartella.CopiaGuida();
         QStringList argomenti;
         auto leggi = [&argomenti](QWidget* modale) {
             if (auto* aiuto = qobject_cast<TFinestraAiuto*>(modale))

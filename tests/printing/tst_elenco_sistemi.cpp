@@ -2,6 +2,7 @@
 #include "printing/ElencoSistemi.h"
 #include "printing/PagineImmagine.h"
 #include "support/CartellaProva.h"
+#include "support/Pixel.h"
 #include "support/StampanteGuasta.h"
 #include "systems/Catalogo.h"
 
@@ -21,14 +22,6 @@ QStringList Catalogo(TCartellaProva& cartella, int n) {
             QStringLiteral("Pick6/%1F5R%2.cmb").arg(10 + i % 30).arg(i, 3, 10, QChar(u'0')),
             QByteArray(10 * (i + 1), '\1'));
     return ElencoSistemi(CartellaGioco(6)).value_or(QStringList());
-}
-
-int Neri(const QImage& pagina, QRect area) {
-    int neri = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            neri += qGray(pagina.pixel(x, y)) < 128;
-    return neri;
 }
 
 } // namespace

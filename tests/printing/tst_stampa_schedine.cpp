@@ -8,6 +8,7 @@
 #include "printing/PagineImmagine.h"
 #include "support/CartellaProva.h"
 #include "support/Modali.h"
+#include "support/Pixel.h"
 #include "support/RegistroAvvisi.h"
 #include "support/StampanteGuasta.h"
 
@@ -31,18 +32,6 @@ TColonna Combinazione(int i) {
         c[static_cast<std::size_t>(j)] = static_cast<quint8>((i + j * 7) % 49 + 1);
     std::sort(c.begin(), c.begin() + 6);
     return c;
-}
-
-bool Nero(const QImage& pagina, QPoint p) {
-    return qGray(pagina.pixel(p)) < 128;
-}
-
-int Neri(const QImage& pagina, QRect area) {
-    int neri = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            neri += Nero(pagina, {x, y});
-    return neri;
 }
 
 // A store with one default game, its caption moved below the blocks, loaded as at start-up;

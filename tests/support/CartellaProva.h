@@ -41,6 +41,14 @@ public:
         InizializzaAmbiente(dir_.path() + QStringLiteral("/tornamatica"));
     }
 
+    // The program's help pages, copied from the sources into the folder's help/.
+    void CopiaGuida() const {
+        const QDir sorgenti(QStringLiteral(CARTELLA_SORGENTI "/data/help"));
+        QDir().mkpath(Percorso("help"));
+        for (const QString& file : sorgenti.entryList(QDir::Files))
+            QVERIFY(QFile::copy(sorgenti.filePath(file), Percorso("help/" + file)));
+    }
+
 private:
     QTemporaryDir dir_;
 };

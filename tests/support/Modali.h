@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -40,7 +40,6 @@ inline void RispondiInSequenza(QList<std::function<void(QWidget*)>> risposte,
         },
         3000, gia);
 }
-
 
 // An answer that picks a file in the file dialog and confirms it; the dialog's title is
 // handed back through titolo.

@@ -525,9 +525,7 @@ private slots:
     void aiuto() {
         TBanco b;
         b.Catalogo(6, 1);
-        QVERIFY(QFile::copy(
-            QStringLiteral(CARTELLA_SORGENTI "/data/help/index.html"),
-            (QDir().mkpath(b.cartella.Percorso("help")), b.cartella.Percorso("help/index.html"))));
+        b.cartella.CopiaGuida();
         b.Apri();
         QString sorgente, testo;
         RispondiInSequenza({[&](QWidget* modale) {
@@ -622,9 +620,7 @@ private slots:
     void f1ApreLAiuto() {
         TBanco b;
         b.Catalogo(6, 1);
-        QVERIFY(QFile::copy(
-            QStringLiteral(CARTELLA_SORGENTI "/data/help/index.html"),
-            (QDir().mkpath(b.cartella.Percorso("help")), b.cartella.Percorso("help/index.html"))));
+        b.cartella.CopiaGuida();
         b.Apri();
         b.finestra->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(b.finestra));

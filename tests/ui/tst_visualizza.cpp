@@ -141,9 +141,7 @@ private slots:
     // F1 opens the help at the viewer's topic.
     void f1ApreLAiuto() {
         TCartellaProva cartella;
-        QVERIFY(QFile::copy(
-            QStringLiteral(CARTELLA_SORGENTI "/data/help/index.html"),
-            (QDir().mkpath(cartella.Percorso("help")), cartella.Percorso("help/index.html"))));
+        cartella.CopiaGuida();
         TFormVisualizzaComb finestra;
         finestra.show();
         finestra.activateWindow();
