@@ -199,10 +199,11 @@ private slots:
         QTemporaryDir dir;
         const QString elenco = dir.filePath("catalogo.txt");
         Scrivi(dir, "catalogo.txt",
-               "# game N kind g multiplicity seed moves\n6 8 R - 1 3 400000\n5 8 G 2 1 1 400000\n");
+               "# game N kind g multiplicity seed moves\n6 8 R - 1 3 400000\n5 8 G 2 1 1 400000\n"
+               "5 21 G 2 1 1 400000 0.2 0 21\n");
         Scrivi(dir, "record.csv",
                "v,k,m,t,best_known,source\n8,6,6,5,4,\"Tables, second "
-               "edition\"\n8,5,2,2,4,\"Pairs\"\n");
+               "edition\"\n8,5,2,2,4,\"Pairs\"\n21,5,2,2,21,\"Plane of order 4\"\n");
         auto esegui = [&](const QStringList& argomenti) {
             QProcess comando;
             comando.start(QStringLiteral(PROGRAMMA_RUOTE), argomenti);
@@ -223,23 +224,32 @@ private slots:
                  qPrintable(testo));
         QVERIFY(testo.contains("| Tables, second edition |"));
         QVERIFY(testo.contains("| Pick 5 | 8F2G2.cmb | 8 | G | 2 if 2 | 4 | 4 | 1.00 | 1 |"));
+        QVERIFY(testo.contains(
+            "| Pick 5 | 21F2G2.cmb | 21 | G | 2 if 2 | 21 | 21 | 1.00 | 1, turn 21 |"));
         // A system that no longer keeps its guarantee fails the index.
         Scrivi(dir, "dati/Pick6/8F5R.cmb", Record({1, 2, 3, 4, 5, 6}));
         QCOMPARE(esegui({"indice", elenco, dati, record}), 1);
     }
 
     // Small systems whose best sizes are known are reached, and the same seed gives the same
-    // system.
+    // system. With a turn, the system found is mapped onto itself by it: the plane of 7 points
+    // and of 13 (one orbit each, as the search must find), and the 14 blocks of 4 on 8 numbers
+    // that cover every three (two orbits of seven, the eighth number staying).
     void costruzione_data() {
         QTest::addColumn<int>("N");
         QTest::addColumn<int>("K");
         QTest::addColumn<int>("t");
         QTest::addColumn<int>("m");
         QTest::addColumn<int>("migliore");
-        QTest::newRow("5 se 6 su 8") << 8 << 6 << 5 << 6 << 4;
-        QTest::newRow("3 se 3 su 8 a 5") << 8 << 5 << 3 << 3 << 8;
-        QTest::newRow("3 se 3 su 12 a 6") << 12 << 6 << 3 << 3 << 15;
-        QTest::newRow("4 se 5 su 7") << 7 << 5 << 4 << 5 << 3;
+        QTest::addColumn<int>("giro");
+        QTest::newRow("5 se 6 su 8") << 8 << 6 << 5 << 6 << 4 << 1;
+        QTest::newRow("3 se 3 su 8 a 5") << 8 << 5 << 3 << 3 << 8 << 1;
+        QTest::newRow("3 se 3 su 12 a 6") << 12 << 6 << 3 << 3 << 15 << 1;
+        QTest::newRow("4 se 5 su 7") << 7 << 5 << 4 << 5 << 3 << 1;
+        QTest::newRow("2 se 2 su 7 a 3, giro 7") << 7 << 3 << 2 << 2 << 7 << 7;
+        QTest::newRow("2 se 2 su 13 a 4, giro 13") << 13 << 4 << 2 << 2 << 13 << 13;
+        QTest::newRow("3 se 3 su 8 a 4, giro 7") << 8 << 4 << 3 << 3 << 14 << 7;
+        QTest::newRow("2 se 2 su 9 a 3, giro 3") << 9 << 3 << 2 << 2 << 12 << 3;
     }
     void costruzione() {
         QFETCH(int, N);
@@ -247,6 +257,7 @@ private slots:
         QFETCH(int, t);
         QFETCH(int, m);
         QFETCH(int, migliore);
+        QFETCH(int, giro);
         Ricerca r;
         r.N = N;
         r.K = K;
@@ -255,6 +266,7 @@ private slots:
         r.blocchiObiettivo = migliore;
         r.seme = 7;
         r.mosseMassime = 2'000'000;
+        r.ciclo = giro;
         const auto a = Costruisci(r);
         QVERIFY(a);
         QCOMPARE(int(a->Blocchi.size()), migliore);
@@ -263,6 +275,16 @@ private slots:
             QCOMPARE(std::popcount(b), K);
         const auto b = Costruisci(r);
         QCOMPARE(b->Blocchi, a->Blocchi);
+        // One step of the turn maps every block onto a block of the system.
+        const int girano = N / giro * giro;
+        for (Insieme blocco : a->Blocchi) {
+            Insieme girato = 0;
+            for (int p = 0; p < N; ++p)
+                if (blocco & (Insieme(1) << p))
+                    girato |= Insieme(1) << (p < girano ? p - p % giro + (p % giro + 1) % giro : p);
+            QVERIFY2(std::find(a->Blocchi.begin(), a->Blocchi.end(), girato) != a->Blocchi.end(),
+                     InTesto(blocco).c_str());
+        }
     }
 };
 

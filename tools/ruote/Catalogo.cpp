@@ -27,7 +27,8 @@ struct Voce {
     int g = 0, volte = 1;
     std::uint64_t seme = 1, mosse = 0;
     double fredda = 0.2; // optional: the cold end of the search's cycles
-    int iniziali = 0;    // optional after it: the size the search starts from
+    int iniziali = 0;    // optional after it: the size the search starts from (0: the default)
+    int ciclo = 1;       // optional after it: the turn the system keeps (1: none)
 
     Garanzia Garanzia_() const {
         if (tipo == 'G')
@@ -69,9 +70,14 @@ std::vector<Voce> LeggiElenco(const std::string& percorso) {
             v.fredda = 0.2;
         else if (!(campi >> v.iniziali))
             v.iniziali = 0;
+        else if (!(campi >> v.ciclo))
+            v.ciclo = 1;
         if (!(v.fredda > 0 && v.fredda < 0.6))
             throw ErroreFile(percorso + ":" + std::to_string(numero) +
                              ": the cold end must be between 0 and 0.6");
+        if (v.iniziali < 0 || v.ciclo < 1 || v.ciclo > v.N)
+            throw ErroreFile(percorso + ":" + std::to_string(numero) +
+                             ": the start must be 0 or more, the turn between 1 and N");
         voci.push_back(v);
     }
     return voci;
@@ -143,6 +149,7 @@ int CostruisciCatalogo(const std::string& elenco, const std::string& dati,
         r.seme = v.seme;
         r.mosseMassime = v.mosse;
         r.temperaturaFredda = v.fredda;
+        r.ciclo = v.ciclo;
         const Primato* primato = Migliore(record, v);
         const int migliore = primato ? primato->blocchi : 0;
         // A covering's record is the end of the search; published lotto designs are often
@@ -229,8 +236,9 @@ int ScriviIndice(const std::string& elenco, const std::string& dati,
                 << " | " << (primato ? std::to_string(migliore) : "") << " | ";
         if (primato)
             tabella << std::fixed << std::setprecision(2) << rapporto;
-        tabella << " | " << v.seme << " | " << std::fixed << std::setprecision(1) << tempi[chiave]
-                << " | " << (primato ? primato->fonte : "") << " |\n";
+        tabella << " | " << v.seme << (v.ciclo > 1 ? ", turn " + std::to_string(v.ciclo) : "")
+                << " | " << std::fixed << std::setprecision(1) << tempi[chiave] << " | "
+                << (primato ? primato->fonte : "") << " |\n";
         Somma& somma = perGruppo["Pick " + std::to_string(v.gioco) + " " + v.tipo];
         ++somma.sistemi;
         somma.secondi += tempi[chiave];

@@ -3,6 +3,7 @@
 #include "Insiemi.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <fstream>
@@ -120,7 +121,15 @@ class Ricottura {
 public:
     Ricottura(const Ricerca& r, std::mt19937_64& caso)
         : r_(r), caso_(caso), tutti_(Primi(r.N)), copertura_(Binomiale(r.N, r.garanzia.m), 0),
-          posizione_(copertura_.size(), -1) {
+          posizione_(copertura_.size(), -1), ciclo_(std::max(r.ciclo, 1)) {
+        // The turns of the numbers: turno_[s][p] is where s steps take position p.
+        turno_.resize(static_cast<std::size_t>(ciclo_));
+        const int girano = r.N / ciclo_ * ciclo_;
+        for (int s = 0; s < ciclo_; ++s)
+            for (int p = 0; p < r.N; ++p)
+                turno_[static_cast<std::size_t>(s)][static_cast<std::size_t>(p)] =
+                    static_cast<std::int8_t>(p < girano ? p - p % ciclo_ + (p % ciclo_ + s) % ciclo_
+                                                        : p);
         // Every m-set starts uncovered.
         scoperti_.reserve(copertura_.size());
         PerOgniSottoinsieme(r.N, r.garanzia.m, [&](Insieme d) { Scopri(Rango(d), d); });
@@ -135,6 +144,21 @@ public:
         Applica(blocco, +1);
     }
 
+    // Adds a block with all its turns: the blocks of one orbit stand together, turn s of the
+    // orbit's first block at place s.
+    void AggiungiOrbita(Insieme blocco) {
+        for (int s = 0; s < ciclo_; ++s)
+            Aggiungi(Gira(blocco, s));
+    }
+
+    // How many different blocks: a block that a turn maps onto itself repeats in its orbit.
+    std::vector<Insieme> Diversi() const {
+        std::vector<Insieme> diversi = blocchi_;
+        std::sort(diversi.begin(), diversi.end());
+        diversi.erase(std::unique(diversi.begin(), diversi.end()), diversi.end());
+        return diversi;
+    }
+
     Insieme BloccoCasuale() {
         Insieme b = 0;
         while (std::popcount(b) < r_.K)
@@ -142,22 +166,27 @@ public:
         return b;
     }
 
-    // Removes the block whose loss uncovers least.
+    // Removes the orbit (with no symmetry: the block) whose loss uncovers least.
     void TogliIlMenoUtile() {
+        const std::size_t c = static_cast<std::size_t>(ciclo_);
         std::size_t migliore = 0;
         std::int64_t perdita = INT64_MAX;
-        for (std::size_t i = 0; i < blocchi_.size(); ++i) {
+        for (std::size_t i = 0; i < blocchi_.size(); i += c) {
             const std::int64_t prima = costo_;
-            Applica(blocchi_[i], -1);
+            for (std::size_t s = i; s < i + c; ++s)
+                Applica(blocchi_[s], -1);
             const std::int64_t questa = costo_ - prima;
-            Applica(blocchi_[i], +1);
+            for (std::size_t s = i; s < i + c; ++s)
+                Applica(blocchi_[s], +1);
             if (questa < perdita) {
                 perdita = questa;
                 migliore = i;
             }
         }
-        Applica(blocchi_[migliore], -1);
-        blocchi_.erase(blocchi_.begin() + static_cast<std::ptrdiff_t>(migliore));
+        for (std::size_t s = migliore; s < migliore + c; ++s)
+            Applica(blocchi_[s], -1);
+        blocchi_.erase(blocchi_.begin() + static_cast<std::ptrdiff_t>(migliore),
+                       blocchi_.begin() + static_cast<std::ptrdiff_t>(migliore + c));
     }
 
     // One move: an uncovered m-set is brought closer to a block by swapping one number of it.
@@ -171,6 +200,10 @@ public:
         const Insieme b = blocchi_[i];
         const Insieme togli = Membro(b & ~d);
         const Insieme metti = Membro(d & ~b);
+        if (ciclo_ > 1) {
+            MossaInOrbita(i, togli, metti, temperatura);
+            return;
+        }
         const std::int64_t delta = Variazione(b & ~togli, togli, metti);
         if (delta <= 0 || Uniforme() < std::exp(-static_cast<double>(delta) / temperatura)) {
             blocchi_[i] = (b & ~togli) | metti;
@@ -180,6 +213,43 @@ public:
 
 private:
     std::size_t Casuale(std::size_t n) { return static_cast<std::size_t>(caso_() % n); }
+
+    Insieme Gira(Insieme insieme, int passi) const {
+        const auto& turno = turno_[static_cast<std::size_t>(passi)];
+        Insieme girato = 0;
+        for (; insieme; insieme &= insieme - 1)
+            girato |= Insieme(1) << turno[static_cast<std::size_t>(std::countr_zero(insieme))];
+        return girato;
+    }
+
+    // The same swap in block i and, turned alike, in every other block of its orbit, so the
+    // system keeps its symmetry. The swaps are made one after the other, each weighed on the
+    // counts the previous ones left, and undone in reverse when the move is refused.
+    void MossaInOrbita(std::size_t i, Insieme togli, Insieme metti, double temperatura) {
+        const std::size_t c = static_cast<std::size_t>(ciclo_);
+        const std::size_t primo = i - i % c;
+        const int passo = static_cast<int>(i % c);
+        std::int64_t delta = 0;
+        for (int s = 0; s < ciclo_; ++s) {
+            const int passi = (s - passo + ciclo_) % ciclo_;
+            Insieme& b = blocchi_[primo + static_cast<std::size_t>(s)];
+            const Insieme via = Gira(togli, passi), dentro = Gira(metti, passi);
+            delta += Variazione(b & ~via, via, dentro);
+            b = (b & ~via) | dentro;
+            Scambia();
+        }
+        // Uncovered draws come in whole orbits too, so the change is weighed per orbit.
+        if (delta <= 0 || Uniforme() < std::exp(-static_cast<double>(delta) / ciclo_ / temperatura))
+            return;
+        for (int s = ciclo_ - 1; s >= 0; --s) {
+            const int passi = (s - passo + ciclo_) % ciclo_;
+            Insieme& b = blocchi_[primo + static_cast<std::size_t>(s)];
+            const Insieme via = Gira(metti, passi), dentro = Gira(togli, passi);
+            Variazione(b & ~via, via, dentro);
+            b = (b & ~via) | dentro;
+            Scambia();
+        }
+    }
 
     // A block that one swap turns into a cover of d: one meeting it in t-1 numbers, chosen at
     // random among them; any block when none does.
@@ -299,18 +369,22 @@ private:
     std::vector<std::uint32_t> vicini_;
     std::vector<Insieme> blocchi_;
     std::int64_t costo_ = 0;
+    int ciclo_;
+    std::vector<std::array<std::int8_t, 64>> turno_;
 };
 
 } // namespace
 
 std::optional<Sistema> Costruisci(const Ricerca& r) {
     if (r.N < r.K || r.K < 1 || r.N > NumeriMassimi || r.garanzia.m > r.N ||
-        r.garanzia.t > std::min(r.K, r.garanzia.m) || r.garanzia.t < 1 || r.garanzia.m > 8)
+        r.garanzia.t > std::min(r.K, r.garanzia.m) || r.garanzia.t < 1 || r.garanzia.m > 8 ||
+        r.ciclo > r.N)
         throw ErroreFile("impossible parameters");
     std::mt19937_64 caso(r.seme);
     Ricottura stato(r, caso);
-    for (int i = 0; i < std::max(r.blocchiIniziali, 1); ++i)
-        stato.Aggiungi(stato.BloccoCasuale());
+    const int giro = std::max(r.ciclo, 1);
+    for (int i = 0; i < std::max(r.blocchiIniziali, 1); i += giro)
+        stato.AggiungiOrbita(stato.BloccoCasuale());
 
     std::optional<Sistema> migliore;
     // Cycles of cooling from a warm start; a covered system gives up its least useful block.
@@ -330,10 +404,10 @@ std::optional<Sistema> Costruisci(const Ricerca& r) {
     for (std::uint64_t mossa = 0; mossa < r.mosseMassime && mossa - ultimoProgresso < pazienza;
          ++mossa) {
         if (stato.Costo() == 0) {
-            migliore = Sistema{r.N, r.K, stato.Blocchi()};
+            migliore = Sistema{r.N, r.K, giro > 1 ? stato.Diversi() : stato.Blocchi()};
             ultimoProgresso = mossa;
-            if (static_cast<int>(stato.Blocchi().size()) <= r.blocchiObiettivo ||
-                stato.Blocchi().size() == 1)
+            if (static_cast<int>(migliore->Blocchi.size()) <= r.blocchiObiettivo ||
+                stato.Blocchi().size() <= static_cast<std::size_t>(giro))
                 break;
             stato.TogliIlMenoUtile();
         }

@@ -74,6 +74,11 @@ struct Ricerca {
     std::uint64_t seme = 1;
     std::uint64_t mosseMassime = 20'000'000; // the budget, in moves over all sizes
     double temperaturaFredda = 0.2;          // where each cycle of cooling ends, 0.6 its start
+    // When above 1, the search keeps to systems that a turn of the numbers onto themselves maps
+    // onto themselves: 1..c, c+1..2c, ... each move round by one place, the numbers left over
+    // stay. Every combination then comes with its c turns, the search space shrinks c-fold, and
+    // many of the smallest known systems have such a symmetry.
+    int ciclo = 1;
 };
 
 // Searches for a system that keeps the guarantee with as few combinations as it can reach

@@ -3,6 +3,7 @@
 //   tornamatica-ruote verifica FILE N t m [volte] [--livelli]
 //   tornamatica-ruote costruisci N K t m [volte] --uscita FILE [--seme S] [--mosse M]
 //                                                [--obiettivo B] [--iniziali B] [--fredda T]
+//                                                [--ciclo C]
 //   tornamatica-ruote catalogo ELENCO CARTELLA_DATI RECORD [i/n]
 //   tornamatica-ruote indice ELENCO CARTELLA_DATI RECORD
 #include "Catalogo.h"
@@ -26,7 +27,7 @@ int Uso() {
     std::cerr << "usage:\n"
                  "  tornamatica-ruote verifica FILE N t m [volte] [--livelli]\n"
                  "  tornamatica-ruote costruisci N K t m [volte] --uscita FILE [--seme S]"
-                 " [--mosse M] [--obiettivo B] [--iniziali B] [--fredda T]\n"
+                 " [--mosse M] [--obiettivo B] [--iniziali B] [--fredda T] [--ciclo C]\n"
                  "  tornamatica-ruote catalogo ELENCO CARTELLA_DATI RECORD [i/n]\n"
                  "  tornamatica-ruote indice ELENCO CARTELLA_DATI RECORD\n";
     return 2;
@@ -78,6 +79,8 @@ int ComandoCostruisci(int argc, char** argv) {
             r.temperaturaFredda = std::stod(valore());
         else if (a == "--iniziali")
             r.blocchiIniziali = Intero(valore());
+        else if (a == "--ciclo")
+            r.ciclo = Intero(valore());
         else if (posizionali < 5)
             valori[posizionali++] = Intero(argv[i]);
         else
