@@ -234,7 +234,8 @@ private slots:
     // Small systems whose best sizes are known are reached, and the same seed gives the same
     // system. With a turn, the system found is mapped onto itself by it: the plane of 7 points
     // and of 13 (one orbit each, as the search must find), and the 14 blocks of 4 on 8 numbers
-    // that cover every three (two orbits of seven, the eighth number staying).
+    // that cover every three (two orbits of seven, the eighth number staying). No symmetric
+    // system of 8 blocks of 5 covers every three of 8 numbers: the search reaches it without.
     void costruzione_data() {
         QTest::addColumn<int>("N");
         QTest::addColumn<int>("K");
@@ -242,14 +243,16 @@ private slots:
         QTest::addColumn<int>("m");
         QTest::addColumn<int>("migliore");
         QTest::addColumn<int>("giro");
-        QTest::newRow("5 se 6 su 8") << 8 << 6 << 5 << 6 << 4 << 1;
-        QTest::newRow("3 se 3 su 8 a 5") << 8 << 5 << 3 << 3 << 8 << 1;
-        QTest::newRow("3 se 3 su 12 a 6") << 12 << 6 << 3 << 3 << 15 << 1;
-        QTest::newRow("4 se 5 su 7") << 7 << 5 << 4 << 5 << 3 << 1;
-        QTest::newRow("2 se 2 su 7 a 3, giro 7") << 7 << 3 << 2 << 2 << 7 << 7;
-        QTest::newRow("2 se 2 su 13 a 4, giro 13") << 13 << 4 << 2 << 2 << 13 << 13;
-        QTest::newRow("3 se 3 su 8 a 4, giro 7") << 8 << 4 << 3 << 3 << 14 << 7;
-        QTest::newRow("2 se 2 su 9 a 3, giro 3") << 9 << 3 << 2 << 2 << 12 << 3;
+        QTest::addColumn<bool>("simmetrico");
+        QTest::newRow("5 se 6 su 8") << 8 << 6 << 5 << 6 << 4 << 1 << false;
+        QTest::newRow("3 se 3 su 8 a 5") << 8 << 5 << 3 << 3 << 8 << 1 << false;
+        QTest::newRow("3 se 3 su 12 a 6") << 12 << 6 << 3 << 3 << 15 << 1 << false;
+        QTest::newRow("4 se 5 su 7") << 7 << 5 << 4 << 5 << 3 << 1 << false;
+        QTest::newRow("2 se 2 su 7 a 3, giro 7") << 7 << 3 << 2 << 2 << 7 << 7 << true;
+        QTest::newRow("2 se 2 su 13 a 4, giro 13") << 13 << 4 << 2 << 2 << 13 << 13 << true;
+        QTest::newRow("3 se 3 su 8 a 4, giro 7") << 8 << 4 << 3 << 3 << 14 << 7 << true;
+        QTest::newRow("2 se 2 su 9 a 3, giro 3") << 9 << 3 << 2 << 2 << 12 << 3 << true;
+        QTest::newRow("3 se 3 su 8 a 5, giro 7") << 8 << 5 << 3 << 3 << 8 << 7 << false;
     }
     void costruzione() {
         QFETCH(int, N);
@@ -258,6 +261,7 @@ private slots:
         QFETCH(int, m);
         QFETCH(int, migliore);
         QFETCH(int, giro);
+        QFETCH(bool, simmetrico);
         Ricerca r;
         r.N = N;
         r.K = K;
@@ -265,7 +269,9 @@ private slots:
         r.blocchiIniziali = migliore * 2;
         r.blocchiObiettivo = migliore;
         r.seme = 7;
-        r.mosseMassime = 2'000'000;
+        // A symmetric search that cannot reach the goal spends its whole budget before going on
+        // without the symmetry.
+        r.mosseMassime = giro > 1 && !simmetrico ? 200'000 : 2'000'000;
         r.ciclo = giro;
         const auto a = Costruisci(r);
         QVERIFY(a);
@@ -275,6 +281,8 @@ private slots:
             QCOMPARE(std::popcount(b), K);
         const auto b = Costruisci(r);
         QCOMPARE(b->Blocchi, a->Blocchi);
+        if (!simmetrico)
+            return;
         // One step of the turn maps every block onto a block of the system.
         const int girano = N / giro * giro;
         for (Insieme blocco : a->Blocchi) {

@@ -373,23 +373,12 @@ private:
     std::vector<std::array<std::int8_t, 64>> turno_;
 };
 
-} // namespace
-
-std::optional<Sistema> Costruisci(const Ricerca& r) {
-    if (r.N < r.K || r.K < 1 || r.N > NumeriMassimi || r.garanzia.m > r.N ||
-        r.garanzia.t > std::min(r.K, r.garanzia.m) || r.garanzia.t < 1 || r.garanzia.m > 8 ||
-        r.ciclo > r.N)
-        throw ErroreFile("impossible parameters");
-    std::mt19937_64 caso(r.seme);
-    Ricottura stato(r, caso);
+// Cycles of cooling from a warm start; a covered system gives up its least useful orbit (with no
+// symmetry: block). Long cycles that stay warm find far smaller large systems than short cold
+// ones; the largest ones need a colder end to be covered at all.
+std::optional<Sistema> Raffredda(const Ricerca& r, Ricottura& stato) {
     const int giro = std::max(r.ciclo, 1);
-    for (int i = 0; i < std::max(r.blocchiIniziali, 1); i += giro)
-        stato.AggiungiOrbita(stato.BloccoCasuale());
-
     std::optional<Sistema> migliore;
-    // Cycles of cooling from a warm start; a covered system gives up its least useful block.
-    // Long cycles that stay warm find far smaller large systems than short cold ones; the
-    // largest ones need a colder end to be covered at all.
     constexpr double Calda = 0.6;
     const double Fredda = r.temperaturaFredda;
     const double ciclo = std::clamp(static_cast<double>(r.mosseMassime) / 4, 1e5, 5e6);
@@ -416,6 +405,34 @@ std::optional<Sistema> Costruisci(const Ricerca& r) {
         if (temperatura < Fredda)
             temperatura = Calda;
     }
+    return migliore;
+}
+
+} // namespace
+
+std::optional<Sistema> Costruisci(const Ricerca& r) {
+    if (r.N < r.K || r.K < 1 || r.N > NumeriMassimi || r.garanzia.m > r.N ||
+        r.garanzia.t > std::min(r.K, r.garanzia.m) || r.garanzia.t < 1 || r.garanzia.m > 8 ||
+        r.ciclo > r.N)
+        throw ErroreFile("impossible parameters");
+    std::mt19937_64 caso(r.seme);
+    Ricottura stato(r, caso);
+    const int giro = std::max(r.ciclo, 1);
+    for (int i = 0; i < std::max(r.blocchiIniziali, 1); i += giro)
+        stato.AggiungiOrbita(stato.BloccoCasuale());
+    std::optional<Sistema> migliore = Raffredda(r, stato);
+    if (giro == 1 || !migliore || static_cast<int>(migliore->Blocchi.size()) <= r.blocchiObiettivo)
+        return migliore;
+    // Short of the goal, the best symmetric system goes on without the symmetry, block by block:
+    // it can still lose a few blocks that no whole orbit could.
+    Ricerca libera = r;
+    libera.ciclo = 1;
+    Ricottura senza(libera, caso);
+    for (Insieme blocco : migliore->Blocchi)
+        senza.Aggiungi(blocco);
+    if (auto minore = Raffredda(libera, senza);
+        minore && minore->Blocchi.size() < migliore->Blocchi.size())
+        return minore;
     return migliore;
 }
 

@@ -77,7 +77,8 @@ struct Ricerca {
     // When above 1, the search keeps to systems that a turn of the numbers onto themselves maps
     // onto themselves: 1..c, c+1..2c, ... each move round by one place, the numbers left over
     // stay. Every combination then comes with its c turns, the search space shrinks c-fold, and
-    // many of the smallest known systems have such a symmetry.
+    // many of the smallest known systems have such a symmetry. Short of the goal, the best
+    // symmetric system found then goes on without the symmetry, on the same budget.
     int ciclo = 1;
 };
 
