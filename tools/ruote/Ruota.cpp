@@ -151,7 +151,7 @@ public:
             Aggiungi(Gira(blocco, s));
     }
 
-    // How many different blocks: a block that a turn maps onto itself repeats in its orbit.
+    // The blocks without repeats: a block that a turn maps onto itself repeats in its orbit.
     std::vector<Insieme> Diversi() const {
         std::vector<Insieme> diversi = blocchi_;
         std::sort(diversi.begin(), diversi.end());
@@ -226,29 +226,29 @@ private:
     // system keeps its symmetry. The swaps are made one after the other, each weighed on the
     // counts the previous ones left, and undone in reverse when the move is refused.
     void MossaInOrbita(std::size_t i, Insieme togli, Insieme metti, double temperatura) {
+        const std::int64_t delta = ScambiaInOrbita(i, togli, metti, false);
+        // Uncovered draws come in whole orbits too, so the change is weighed per orbit.
+        if (delta > 0 && Uniforme() >= std::exp(-static_cast<double>(delta) / ciclo_ / temperatura))
+            ScambiaInOrbita(i, metti, togli, true);
+    }
+
+    // Swaps `via` for `dentro` in block i and the matching turn of them in every block of its
+    // orbit, from the first block on or, `indietro`, from the last; returns the change in cost.
+    std::int64_t ScambiaInOrbita(std::size_t i, Insieme via, Insieme dentro, bool indietro) {
         const std::size_t c = static_cast<std::size_t>(ciclo_);
         const std::size_t primo = i - i % c;
         const int passo = static_cast<int>(i % c);
         std::int64_t delta = 0;
-        for (int s = 0; s < ciclo_; ++s) {
+        for (int k = 0; k < ciclo_; ++k) {
+            const int s = indietro ? ciclo_ - 1 - k : k;
             const int passi = (s - passo + ciclo_) % ciclo_;
             Insieme& b = blocchi_[primo + static_cast<std::size_t>(s)];
-            const Insieme via = Gira(togli, passi), dentro = Gira(metti, passi);
-            delta += Variazione(b & ~via, via, dentro);
-            b = (b & ~via) | dentro;
+            const Insieme fuori = Gira(via, passi), entra = Gira(dentro, passi);
+            delta += Variazione(b & ~fuori, fuori, entra);
+            b = (b & ~fuori) | entra;
             Scambia();
         }
-        // Uncovered draws come in whole orbits too, so the change is weighed per orbit.
-        if (delta <= 0 || Uniforme() < std::exp(-static_cast<double>(delta) / ciclo_ / temperatura))
-            return;
-        for (int s = ciclo_ - 1; s >= 0; --s) {
-            const int passi = (s - passo + ciclo_) % ciclo_;
-            Insieme& b = blocchi_[primo + static_cast<std::size_t>(s)];
-            const Insieme via = Gira(metti, passi), dentro = Gira(togli, passi);
-            Variazione(b & ~via, via, dentro);
-            b = (b & ~via) | dentro;
-            Scambia();
-        }
+        return delta;
     }
 
     // A block that one swap turns into a cover of d: one meeting it in t-1 numbers, chosen at
