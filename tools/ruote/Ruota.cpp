@@ -137,6 +137,8 @@ public:
     }
 
     std::int64_t Costo() const { return costo_; }
+    // How many blocks an orbit holds: the length of the turn, 1 with no symmetry.
+    int Giro() const { return ciclo_; }
     const std::vector<Insieme>& Blocchi() const { return blocchi_; }
 
     void Aggiungi(Insieme blocco) {
@@ -377,7 +379,7 @@ private:
 // symmetry: block). Long cycles that stay warm find far smaller large systems than short cold
 // ones; the largest ones need a colder end to be covered at all.
 std::optional<Sistema> Raffredda(const Ricerca& r, Ricottura& stato) {
-    const int giro = std::max(r.ciclo, 1);
+    const int giro = stato.Giro();
     std::optional<Sistema> migliore;
     constexpr double Calda = 0.6;
     const double Fredda = r.temperaturaFredda;
@@ -417,7 +419,7 @@ std::optional<Sistema> Costruisci(const Ricerca& r) {
         throw ErroreFile("impossible parameters");
     std::mt19937_64 caso(r.seme);
     Ricottura stato(r, caso);
-    const int giro = std::max(r.ciclo, 1);
+    const int giro = stato.Giro();
     for (int i = 0; i < std::max(r.blocchiIniziali, 1); i += giro)
         stato.AggiungiOrbita(stato.BloccoCasuale());
     std::optional<Sistema> migliore = Raffredda(r, stato);
