@@ -1,3 +1,4 @@
+#include "ruote/Pesi.h"
 #include "ruote/Ruota.h"
 
 #include <QProcess>
@@ -200,7 +201,8 @@ private slots:
         const QString elenco = dir.filePath("catalogo.txt");
         Scrivi(dir, "catalogo.txt",
                "# game N kind g multiplicity seed moves\n6 8 R - 1 3 400000\n5 8 G 2 1 1 400000\n"
-               "5 21 G 2 1 1 400000 0.2 0 21\n");
+               "5 21 G 2 1 1 400000 0.2 0 21\n7 13 R - 1 1 200000 pesi\n"
+               "5 11 G 2 1 1 200000 pesi (1,2,3,4,5,6,7,8,9,10,11)\n");
         Scrivi(dir, "record.csv",
                "v,k,m,t,best_known,source\n8,6,6,5,4,\"Tables, second "
                "edition\"\n8,5,2,2,4,\"Pairs\"\n21,5,2,2,21,\"Plane of order 4\"\n");
@@ -226,6 +228,11 @@ private slots:
         QVERIFY(testo.contains("| Pick 5 | 8F2G2.cmb | 8 | G | 2 if 2 | 4 | 4 | 1.00 | 1 |"));
         QVERIFY(testo.contains(
             "| Pick 5 | 21F2G2.cmb | 21 | G | 2 if 2 | 21 | 21 | 1.00 | 1, turn 21 |"));
+        // The search by weights, alone and over the orbits of a group.
+        QVERIFY(testo.contains("| Pick 7 | 13F6R.cmb | 13 | R | 6 if 7 | "));
+        QVERIFY(testo.contains(" | 1, weights | "));
+        QVERIFY(testo.contains("| Pick 5 | 11F2G2.cmb | 11 | G | 2 if 2 | 11 | "));
+        QVERIFY(testo.contains(" | 1, weights over (1,2,3,4,5,6,7,8,9,10,11) | "));
         // A system that no longer keeps its guarantee fails the index.
         Scrivi(dir, "dati/Pick6/8F5R.cmb", Record({1, 2, 3, 4, 5, 6}));
         QCOMPARE(esegui({"indice", elenco, dati, record}), 1);
@@ -292,6 +299,94 @@ private slots:
                     girato |= Insieme(1) << (p < girano ? p - p % giro + (p % giro + 1) % giro : p);
             QVERIFY2(std::find(a->Blocchi.begin(), a->Blocchi.end(), girato) != a->Blocchi.end(),
                      InTesto(blocco).c_str());
+        }
+    }
+
+    // The search by weights reaches the best sizes of small systems, alone or over the orbits
+    // of a group, and the same seed gives the same system. Over a group every generator maps
+    // the system onto itself: the planes of 7 and 13 points under their turn and a multiplier
+    // (one orbit each), the 12 triples covering the pairs of 9 numbers under three turns of
+    // three, where the fixed triples make orbits of one block beside orbits of three.
+    void pesi_data() {
+        QTest::addColumn<int>("N");
+        QTest::addColumn<int>("K");
+        QTest::addColumn<int>("t");
+        QTest::addColumn<int>("m");
+        QTest::addColumn<int>("migliore");
+        QTest::addColumn<QString>("gruppo");
+        QTest::newRow("5 se 6 su 8") << 8 << 6 << 5 << 6 << 4 << "";
+        QTest::newRow("4 se 5 su 7") << 7 << 5 << 4 << 5 << 3 << "";
+        QTest::newRow("3 se 3 su 12 a 6") << 12 << 6 << 3 << 3 << 15 << "";
+        QTest::newRow("4 se 5 su 13") << 13 << 5 << 4 << 5 << 48 << "";
+        QTest::newRow("piano di 7") << 7 << 3 << 2 << 2 << 7 << "(1,2,3,4,5,6,7)/(2,3,5)(4,7,6)";
+        QTest::newRow("piano di 13")
+            << 13 << 4 << 2 << 2 << 13
+            << "(1,2,3,4,5,6,7,8,9,10,11,12,13)/(2,4,10)(3,7,6)(5,13,11)(8,9,12)";
+        QTest::newRow("coppie di 9 a 3") << 9 << 3 << 2 << 2 << 12 << "(1,2,3)(4,5,6)(7,8,9)";
+    }
+    void pesi() {
+        QFETCH(int, N);
+        QFETCH(int, K);
+        QFETCH(int, t);
+        QFETCH(int, m);
+        QFETCH(int, migliore);
+        QFETCH(QString, gruppo);
+        Ricerca r;
+        r.N = N;
+        r.K = K;
+        r.garanzia = {t, m, 1};
+        r.blocchiObiettivo = migliore;
+        r.seme = 3;
+        r.mosseMassime = 2'000'000;
+        const auto generatori = LeggiGeneratori(gruppo.toStdString(), N);
+        const auto a = CostruisciConPesi(r, generatori);
+        QVERIFY(a);
+        QCOMPARE(int(a->Blocchi.size()), migliore);
+        QVERIFY(Verifica(*a, r.garanzia).Mantenuta());
+        std::vector<Insieme> ordinati = a->Blocchi;
+        std::sort(ordinati.begin(), ordinati.end());
+        QVERIFY(std::adjacent_find(ordinati.begin(), ordinati.end()) == ordinati.end());
+        for (Insieme b : a->Blocchi)
+            QCOMPARE(std::popcount(b), K);
+        QCOMPARE(CostruisciConPesi(r, generatori)->Blocchi, a->Blocchi);
+        for (const Permutazione& g : generatori)
+            for (Insieme blocco : a->Blocchi) {
+                Insieme immagine = 0;
+                for (int p = 0; p < N; ++p)
+                    if (blocco & (Insieme(1) << p))
+                        immagine |= Insieme(1) << g[static_cast<std::size_t>(p)];
+                QVERIFY2(std::binary_search(ordinati.begin(), ordinati.end(), immagine),
+                         InTesto(blocco).c_str());
+            }
+    }
+
+    // Generators that are not permutations of 1..N are refused with the fault named.
+    void gruppoRifiutato_data() {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("ciclo aperto") << "(1,2"
+                                      << "without )";
+        QTest::newRow("senza parentesi") << "1,2)"
+                                         << "must start with (";
+        QTest::newRow("ripetuto") << "(1,2)(2,3)"
+                                  << "appears twice";
+        QTest::newRow("zero") << "(0,2)"
+                              << "not a number from 1 to 9";
+        QTest::newRow("oltre N") << "(1,10)"
+                                 << "not a number from 1 to 9";
+        QTest::newRow("lettera") << "(1,x)"
+                                 << "not a number";
+        QTest::newRow("vuoto") << "(1,,2)"
+                               << "not a number";
+    }
+    void gruppoRifiutato() {
+        QFETCH(QString, testo);
+        QFETCH(QString, motivo);
+        try {
+            LeggiGeneratori(testo.toStdString(), 9);
+            QFAIL("accepted");
+        } catch (const ErroreFile& e) {
+            QVERIFY2(QString(e.what()).contains(motivo), e.what());
         }
     }
 };

@@ -1,5 +1,6 @@
 #include "Catalogo.h"
 
+#include "Pesi.h"
 #include "Ruota.h"
 
 #include <algorithm>
@@ -29,6 +30,8 @@ struct Voce {
     double fredda = 0.2; // optional: the cold end of the search's cycles
     int iniziali = 0;    // optional after it: the size the search starts from (0: the default)
     int ciclo = 1;       // optional after it: the turn the system keeps (1: none)
+    bool pesi = false;   // "pesi" in place of the cold end: the search by weights...
+    std::string gruppo;  // ...optionally over the orbits of the group these generators make
 
     Garanzia Garanzia_() const {
         if (tipo == 'G')
@@ -66,12 +69,24 @@ std::vector<Voce> LeggiElenco(const std::string& percorso) {
             v.gioco < 5 || v.gioco > 7 || std::string("RBTG").find(v.tipo) == std::string::npos)
             throw ErroreFile(percorso + ":" + std::to_string(numero) + ": not a catalogue line");
         v.g = g == "-" ? 0 : std::stoi(g);
-        if (!(campi >> v.fredda))
-            v.fredda = 0.2;
-        else if (!(campi >> v.iniziali))
-            v.iniziali = 0;
-        else if (!(campi >> v.ciclo))
-            v.ciclo = 1;
+        const std::string dove = percorso + ":" + std::to_string(numero);
+        std::string dopo;
+        if (campi >> dopo && dopo == "pesi") {
+            v.pesi = true;
+            campi >> v.gruppo;
+            try {
+                LeggiGeneratori(v.gruppo, v.N);
+            } catch (const ErroreFile& e) {
+                throw ErroreFile(dove + ": " + e.what());
+            }
+        } else if (!dopo.empty()) {
+            char* fine = nullptr;
+            v.fredda = std::strtod(dopo.c_str(), &fine);
+            if (*fine)
+                throw ErroreFile(dove + ": not a catalogue line");
+            if (campi >> v.iniziali && !(campi >> v.ciclo))
+                v.ciclo = 1;
+        }
         if (!(v.fredda > 0 && v.fredda < 0.6))
             throw ErroreFile(percorso + ":" + std::to_string(numero) +
                              ": the cold end must be between 0 and 0.6");
@@ -167,7 +182,8 @@ int CostruisciCatalogo(const std::string& elenco, const std::string& dati,
                                            : static_cast<int>(std::ceil(stima)) + 2;
         fs::create_directories(fs::path(v.Percorso(dati)).parent_path());
         const auto inizio = std::chrono::steady_clock::now();
-        const auto sistema = Costruisci(r);
+        const auto sistema =
+            v.pesi ? CostruisciConPesi(r, LeggiGeneratori(v.gruppo, v.N)) : Costruisci(r);
         const double secondi =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
         if (!sistema || !Verifica(*sistema, r.garanzia).Mantenuta()) {
@@ -237,6 +253,7 @@ int ScriviIndice(const std::string& elenco, const std::string& dati,
         if (primato)
             tabella << std::fixed << std::setprecision(2) << rapporto;
         tabella << " | " << v.seme << (v.ciclo > 1 ? ", turn " + std::to_string(v.ciclo) : "")
+                << (v.pesi ? ", weights" : "") << (v.gruppo.empty() ? "" : " over " + v.gruppo)
                 << " | " << std::fixed << std::setprecision(1) << tempi[chiave] << " | "
                 << (primato ? primato->fonte : "") << " |\n";
         Somma& somma = perGruppo["Pick " + std::to_string(v.gioco) + " " + v.tipo];

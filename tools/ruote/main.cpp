@@ -3,10 +3,11 @@
 //   tornamatica-ruote verifica FILE N t m [volte] [--livelli]
 //   tornamatica-ruote costruisci N K t m [volte] --uscita FILE [--seme S] [--mosse M]
 //                                                [--obiettivo B] [--iniziali B] [--fredda T]
-//                                                [--ciclo C]
+//                                                [--ciclo C] [--pesi]
 //   tornamatica-ruote catalogo ELENCO CARTELLA_DATI RECORD [i/n]
 //   tornamatica-ruote indice ELENCO CARTELLA_DATI RECORD
 #include "Catalogo.h"
+#include "Pesi.h"
 #include "Relazione.h"
 #include "Ruota.h"
 
@@ -27,7 +28,8 @@ int Uso() {
     std::cerr << "usage:\n"
                  "  tornamatica-ruote verifica FILE N t m [volte] [--livelli]\n"
                  "  tornamatica-ruote costruisci N K t m [volte] --uscita FILE [--seme S]"
-                 " [--mosse M] [--obiettivo B] [--iniziali B] [--fredda T] [--ciclo C]\n"
+                 " [--mosse M] [--obiettivo B] [--iniziali B] [--fredda T] [--ciclo C]"
+                 " [--pesi]\n"
                  "  tornamatica-ruote catalogo ELENCO CARTELLA_DATI RECORD [i/n]\n"
                  "  tornamatica-ruote indice ELENCO CARTELLA_DATI RECORD\n";
     return 2;
@@ -57,6 +59,8 @@ int ComandoVerifica(int argc, char** argv) {
 
 int ComandoCostruisci(int argc, char** argv) {
     Ricerca r;
+    bool pesi = false;
+    std::string gruppo;
     std::string uscita;
     int posizionali = 0;
     int valori[5] = {0, 0, 0, 0, 1};
@@ -81,6 +85,10 @@ int ComandoCostruisci(int argc, char** argv) {
             r.blocchiIniziali = Intero(valore());
         else if (a == "--ciclo")
             r.ciclo = Intero(valore());
+        else if (a == "--pesi")
+            pesi = true;
+        else if (a == "--gruppo")
+            gruppo = valore();
         else if (posizionali < 5)
             valori[posizionali++] = Intero(argv[i]);
         else
@@ -94,7 +102,7 @@ int ComandoCostruisci(int argc, char** argv) {
     if (r.blocchiIniziali == 0)
         r.blocchiIniziali = std::max(r.blocchiObiettivo * 5 / 4 + 2, 2);
     const auto inizio = std::chrono::steady_clock::now();
-    const auto sistema = Costruisci(r);
+    const auto sistema = pesi ? CostruisciConPesi(r, LeggiGeneratori(gruppo, r.N)) : Costruisci(r);
     const double secondi =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
     if (!sistema) {

@@ -1,0 +1,386 @@
+// The search by weights: every draw carries a weight that grows while no combination covers it,
+// and each step swaps one combination for one that covers an uncovered draw, picked by the weight
+// the swap gains and loses. Draws that stay hard to cover weigh more and more until the search
+// bends round them; where the annealing stalls one or two combinations above the best known size
+// of a small system, this search goes on finding smaller ones. It holds every combination of the
+// N numbers with the draws it covers, so it serves systems of a few thousand combinations.
+
+#include "Pesi.h"
+
+#include "Insiemi.h"
+
+#include <algorithm>
+#include <random>
+#include <sstream>
+#include <utility>
+
+namespace ruote {
+
+using namespace insiemi;
+
+namespace {
+
+// The columns (combinations or, under a group, whole orbits of them) and the rows (draws or
+// orbits of draws) as a table of incidence both ways.
+struct Incidenza {
+    std::vector<std::vector<Insieme>> colonne; // the combinations each column stands for
+    std::vector<std::uint32_t> inizio;         // rows of column c: righe[inizio[c] .. inizio[c+1])
+    std::vector<std::uint32_t> righe;
+    std::vector<std::uint32_t> inizioRiga; // columns of row d: colonneDi[inizioRiga[d] ..]
+    std::vector<std::uint32_t> colonneDi;
+};
+
+Insieme Immagine(const Permutazione& p, Insieme insieme) {
+    Insieme immagine = 0;
+    for (; insieme; insieme &= insieme - 1)
+        immagine |= Insieme(1) << p[static_cast<std::size_t>(std::countr_zero(insieme))];
+    return immagine;
+}
+
+// Every element of the group the generators make, the identity first.
+std::vector<Permutazione> Gruppo(int N, const std::vector<Permutazione>& generatori,
+                                 std::size_t massimo) {
+    Permutazione identita{};
+    for (int p = 0; p < 64; ++p)
+        identita[static_cast<std::size_t>(p)] = static_cast<std::int8_t>(p);
+    std::vector<Permutazione> elementi{identita};
+    for (std::size_t i = 0; i < elementi.size(); ++i)
+        for (const Permutazione& g : generatori) {
+            Permutazione prodotto = identita;
+            for (int p = 0; p < N; ++p)
+                prodotto[static_cast<std::size_t>(p)] =
+                    g[static_cast<std::size_t>(elementi[i][static_cast<std::size_t>(p)])];
+            if (std::find(elementi.begin(), elementi.end(), prodotto) == elementi.end()) {
+                elementi.push_back(prodotto);
+                if (elementi.size() > massimo)
+                    throw ErroreFile("the group has more than " + std::to_string(massimo) +
+                                     " elements");
+            }
+        }
+    return elementi;
+}
+
+// For every m-set (by rank) the number of its orbit.
+std::vector<std::uint32_t> OrbiteDelleEstrazioni(int N, int m,
+                                                 const std::vector<Permutazione>& gruppo,
+                                                 std::uint32_t& quante) {
+    std::vector<std::uint32_t> orbita(Binomiale(N, m), UINT32_MAX);
+    quante = 0;
+    PerOgniSottoinsieme(N, m, [&](Insieme d) {
+        if (orbita[Rango(d)] != UINT32_MAX)
+            return;
+        for (const Permutazione& g : gruppo)
+            orbita[Rango(Immagine(g, d))] = quante;
+        ++quante;
+    });
+    return orbita;
+}
+
+Incidenza Tabella(int N, int K, const Garanzia& g, const std::vector<Permutazione>& gruppo) {
+    Incidenza inc;
+    const Insieme tutti = Primi(N);
+    std::uint32_t nRighe = 0;
+    const std::vector<std::uint32_t> orbitaRiga = OrbiteDelleEstrazioni(N, g.m, gruppo, nRighe);
+    std::vector<std::uint8_t> vista(Binomiale(N, K), 0);
+    std::vector<std::uint32_t> perRiga(nRighe + 1, 0);
+    std::vector<std::uint32_t> coperte;
+    inc.inizio.push_back(0);
+    PerOgniSottoinsieme(N, K, [&](Insieme primo) {
+        if (vista[Rango(primo)])
+            return;
+        std::vector<Insieme> orbita;
+        for (const Permutazione& p : gruppo) {
+            const Insieme blocco = Immagine(p, primo);
+            if (!std::exchange(vista[Rango(blocco)], 1))
+                orbita.push_back(blocco);
+        }
+        // The orbit covers a row when any of its blocks covers a draw of it.
+        coperte.clear();
+        for (const Insieme blocco : orbita) {
+            const Insieme fuori = tutti & ~blocco;
+            for (int i = g.t; i <= std::min(K, g.m); ++i)
+                PerOgniSottoinsiemeDi(blocco, i, [&](Insieme dentro) {
+                    PerOgniSottoinsiemeDi(fuori, g.m - i, [&](Insieme resto) {
+                        coperte.push_back(orbitaRiga[Rango(dentro | resto)]);
+                    });
+                });
+        }
+        std::sort(coperte.begin(), coperte.end());
+        coperte.erase(std::unique(coperte.begin(), coperte.end()), coperte.end());
+        for (const std::uint32_t riga : coperte) {
+            inc.righe.push_back(riga);
+            ++perRiga[riga + 1];
+        }
+        inc.colonne.push_back(std::move(orbita));
+        inc.inizio.push_back(static_cast<std::uint32_t>(inc.righe.size()));
+    });
+    for (std::size_t d = 0; d < nRighe; ++d)
+        perRiga[d + 1] += perRiga[d];
+    inc.inizioRiga = perRiga;
+    inc.colonneDi.resize(inc.righe.size());
+    for (std::uint32_t c = 0; c < inc.colonne.size(); ++c)
+        for (std::uint32_t i = inc.inizio[c]; i < inc.inizio[c + 1]; ++i)
+            inc.colonneDi[perRiga[inc.righe[i]]++] = c;
+    return inc;
+}
+
+class Pesatura {
+public:
+    Pesatura(const Incidenza& inc, std::uint64_t seme)
+        : inc_(inc), caso_(seme), conta_(inc.inizioRiga.size() - 1, 0), unica_(conta_.size(), 0),
+          peso_(conta_.size(), 1), posScoperta_(conta_.size(), -1), punti_(inc.colonne.size(), 0),
+          scelta_(inc.colonne.size(), -1), tempo_(inc.colonne.size(), 0),
+          puoEntrare_(inc.colonne.size(), 1) {
+        for (const auto& orbita : inc.colonne)
+            costo_.push_back(static_cast<std::int64_t>(orbita.size()));
+        for (std::uint32_t d = 0; d < conta_.size(); ++d)
+            Scopri(d);
+        for (std::uint32_t c = 0; c < punti_.size(); ++c)
+            punti_[c] = static_cast<std::int64_t>(inc.inizio[c + 1] - inc.inizio[c]);
+    }
+
+    std::size_t Scoperte() const { return scoperte_.size(); }
+    const std::vector<std::uint32_t>& Scelte() const { return scelte_; }
+    // The combinations chosen, counting every combination of each chosen orbit.
+    std::int64_t Costo() const { return totale_; }
+
+    // Greedy start: while draws stay uncovered, the column covering most of them.
+    void Avvia() {
+        while (!scoperte_.empty()) {
+            const std::uint32_t d = scoperte_[Casuale(scoperte_.size())];
+            Aggiungi(MiglioreDa(d, false));
+        }
+    }
+
+    // Takes out the chosen column that loses least weight, leaving out the one just added.
+    void TogliMigliore(bool rispettaTabu) {
+        if (scelte_.empty())
+            return;
+        std::size_t migliore = SIZE_MAX;
+        for (std::size_t i = 0; i < scelte_.size(); ++i) {
+            const std::uint32_t c = scelte_[i];
+            if (rispettaTabu && c == tabu_)
+                continue;
+            if (migliore == SIZE_MAX || Prima(c, scelte_[migliore]))
+                migliore = i;
+        }
+        if (migliore == SIZE_MAX) // the only chosen column is the one just added
+            return TogliMigliore(false);
+        const std::uint32_t c = scelte_[migliore];
+        Togli(c);
+        puoEntrare_[c] = 0;
+    }
+
+    // Covers an uncovered draw with the best column through it, then weighs the uncovered draws
+    // one more.
+    void Passo() {
+        const std::uint32_t d = scoperte_[Casuale(scoperte_.size())];
+        const std::uint32_t c = MiglioreDa(d, true);
+        Aggiungi(c);
+        tabu_ = c;
+        for (const std::uint32_t s : scoperte_) {
+            ++peso_[s];
+            for (std::uint32_t i = inc_.inizioRiga[s]; i < inc_.inizioRiga[s + 1]; ++i)
+                ++punti_[inc_.colonneDi[i]];
+        }
+    }
+
+    void Avanza() { ++ora_; }
+
+private:
+    std::size_t Casuale(std::size_t n) { return static_cast<std::size_t>(caso_() % n); }
+
+    // a before b: more points for each of its combinations, then the one that has waited
+    // longest.
+    bool Prima(std::uint32_t a, std::uint32_t b) const {
+        const std::int64_t pa = punti_[a] * costo_[b], pb = punti_[b] * costo_[a];
+        return pa != pb ? pa > pb : tempo_[a] < tempo_[b];
+    }
+
+    std::uint32_t MiglioreDa(std::uint32_t d, bool conControllo) {
+        std::uint32_t migliore = UINT32_MAX, qualsiasi = UINT32_MAX;
+        for (std::uint32_t i = inc_.inizioRiga[d]; i < inc_.inizioRiga[d + 1]; ++i) {
+            const std::uint32_t c = inc_.colonneDi[i];
+            if (qualsiasi == UINT32_MAX || Prima(c, qualsiasi))
+                qualsiasi = c;
+            if (conControllo && !puoEntrare_[c])
+                continue;
+            if (migliore == UINT32_MAX || Prima(c, migliore))
+                migliore = c;
+        }
+        return migliore == UINT32_MAX ? qualsiasi : migliore;
+    }
+
+    void Scopri(std::uint32_t d) {
+        posScoperta_[d] = static_cast<std::int32_t>(scoperte_.size());
+        scoperte_.push_back(d);
+    }
+    void Copri(std::uint32_t d) {
+        const std::int32_t p = posScoperta_[d];
+        scoperte_[static_cast<std::size_t>(p)] = scoperte_.back();
+        posScoperta_[scoperte_.back()] = p;
+        scoperte_.pop_back();
+        posScoperta_[d] = -1;
+    }
+
+    void Aggiungi(std::uint32_t c) {
+        scelta_[c] = static_cast<std::int32_t>(scelte_.size());
+        scelte_.push_back(c);
+        totale_ += costo_[c];
+        tempo_[c] = ora_;
+        for (std::uint32_t i = inc_.inizio[c]; i < inc_.inizio[c + 1]; ++i) {
+            const std::uint32_t d = inc_.righe[i];
+            const std::int64_t w = peso_[d];
+            if (conta_[d] == 0) {
+                // Covered now: no other column gains it, and c alone holds it.
+                for (std::uint32_t j = inc_.inizioRiga[d]; j < inc_.inizioRiga[d + 1]; ++j) {
+                    const std::uint32_t altra = inc_.colonneDi[j];
+                    punti_[altra] -= w;
+                    puoEntrare_[altra] = 1;
+                }
+                punti_[c] -= w;
+                Copri(d);
+            } else if (conta_[d] == 1) {
+                punti_[unica_[d]] += w; // its only holder no longer loses it alone
+            }
+            ++conta_[d];
+            unica_[d] ^= c;
+        }
+    }
+
+    void Togli(std::uint32_t c) {
+        const std::int32_t p = scelta_[c];
+        scelte_[static_cast<std::size_t>(p)] = scelte_.back();
+        scelta_[scelte_.back()] = p;
+        scelte_.pop_back();
+        scelta_[c] = -1;
+        totale_ -= costo_[c];
+        tempo_[c] = ora_;
+        for (std::uint32_t i = inc_.inizio[c]; i < inc_.inizio[c + 1]; ++i) {
+            const std::uint32_t d = inc_.righe[i];
+            const std::int64_t w = peso_[d];
+            --conta_[d];
+            unica_[d] ^= c;
+            if (conta_[d] == 0) {
+                for (std::uint32_t j = inc_.inizioRiga[d]; j < inc_.inizioRiga[d + 1]; ++j) {
+                    const std::uint32_t altra = inc_.colonneDi[j];
+                    punti_[altra] += w;
+                    puoEntrare_[altra] = 1;
+                }
+                punti_[c] += w;
+                Scopri(d);
+            } else if (conta_[d] == 1) {
+                punti_[unica_[d]] -= w;
+            }
+        }
+    }
+
+    const Incidenza& inc_;
+    std::mt19937_64 caso_;
+    std::vector<std::uint16_t> conta_; // chosen columns covering each draw
+    std::vector<std::uint32_t> unica_; // xor of them: the one, when there is one
+    std::vector<std::int64_t> peso_;
+    std::vector<std::int32_t> posScoperta_;
+    std::vector<std::uint32_t> scoperte_;
+    std::vector<std::int64_t>
+        punti_; // weight a column gains if added, minus what it loses if taken out
+    std::vector<std::int32_t> scelta_; // place in scelte_, -1 if not chosen
+    std::vector<std::uint32_t> scelte_;
+    std::vector<std::uint64_t> tempo_; // step of the last change
+    std::vector<std::uint8_t> puoEntrare_;
+    std::vector<std::int64_t> costo_; // combinations in each column
+    std::int64_t totale_ = 0;
+    std::uint32_t tabu_ = UINT32_MAX;
+    std::uint64_t ora_ = 0;
+};
+
+} // namespace
+
+std::vector<Permutazione> LeggiGeneratori(const std::string& testo, int N) {
+    std::vector<Permutazione> generatori;
+    const auto Errore = [&](const std::string& perche) {
+        return ErroreFile("group \"" + testo + "\": " + perche);
+    };
+    std::istringstream in(testo);
+    std::string generatore;
+    while (std::getline(in, generatore, '/')) {
+        Permutazione p{};
+        for (int i = 0; i < 64; ++i)
+            p[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(i);
+        std::vector<bool> mossi(static_cast<std::size_t>(N), false);
+        std::size_t i = 0;
+        while (i < generatore.size()) {
+            if (generatore[i] != '(')
+                throw Errore("a cycle must start with (");
+            const std::size_t fine = generatore.find(')', i);
+            if (fine == std::string::npos)
+                throw Errore("a cycle without )");
+            std::vector<int> ciclo;
+            std::istringstream numeri(generatore.substr(i + 1, fine - i - 1));
+            std::string numero;
+            while (std::getline(numeri, numero, ',')) {
+                char* dopo = nullptr;
+                const long n = std::strtol(numero.c_str(), &dopo, 10);
+                if (numero.empty() || *dopo || n < 1 || n > N)
+                    throw Errore("\"" + numero + "\" is not a number from 1 to " +
+                                 std::to_string(N));
+                if (mossi[static_cast<std::size_t>(n - 1)])
+                    throw Errore(std::to_string(n) + " appears twice");
+                mossi[static_cast<std::size_t>(n - 1)] = true;
+                ciclo.push_back(static_cast<int>(n - 1));
+            }
+            for (std::size_t j = 0; j < ciclo.size(); ++j)
+                p[static_cast<std::size_t>(ciclo[j])] =
+                    static_cast<std::int8_t>(ciclo[(j + 1) % ciclo.size()]);
+            i = fine + 1;
+        }
+        generatori.push_back(p);
+    }
+    return generatori;
+}
+
+std::optional<Sistema> CostruisciConPesi(const Ricerca& r,
+                                         const std::vector<Permutazione>& generatori) {
+    if (r.garanzia.volte != 1)
+        throw ErroreFile("the search by weights covers each draw once only");
+    if (r.N < r.K || r.K < 1 || r.N > NumeriMassimi || r.garanzia.m > r.N || r.garanzia.m > 8 ||
+        r.garanzia.t < 1 || r.garanzia.t > std::min(r.K, r.garanzia.m) || r.K > 8)
+        throw ErroreFile("impossible parameters");
+    const std::vector<Permutazione> gruppo = Gruppo(r.N, generatori, 5000);
+    // The table holds each column's rows twice; a group divides it by about its order.
+    double perColonna = 0;
+    for (int i = r.garanzia.t; i <= std::min(r.K, r.garanzia.m); ++i)
+        perColonna +=
+            static_cast<double>(Binomiale(r.K, i) * Binomiale(r.N - r.K, r.garanzia.m - i));
+    if (static_cast<double>(Binomiale(r.N, r.K)) * perColonna / static_cast<double>(gruppo.size()) >
+        1.5e8)
+        throw ErroreFile("too many combinations for the search by weights");
+    const Incidenza inc = Tabella(r.N, r.K, r.garanzia, gruppo);
+    Pesatura stato(inc, r.seme);
+    stato.Avvia();
+    std::optional<Sistema> migliore;
+    std::int64_t costoMigliore = INT64_MAX;
+    for (std::uint64_t passo = 0; passo < r.mosseMassime; ++passo) {
+        while (stato.Scoperte() == 0) {
+            if (stato.Costo() < costoMigliore) {
+                costoMigliore = stato.Costo();
+                migliore = Sistema{r.N, r.K, {}};
+                for (const std::uint32_t c : stato.Scelte())
+                    for (const Insieme blocco : inc.colonne[c])
+                        migliore->Blocchi.push_back(blocco);
+                if (costoMigliore <= r.blocchiObiettivo)
+                    return migliore;
+            }
+            stato.TogliMigliore(false);
+        }
+        stato.Avanza();
+        stato.TogliMigliore(true);
+        stato.Passo();
+        // Orbits of different lengths: the search stays below the best size found.
+        while (stato.Costo() >= costoMigliore && stato.Scelte().size() > 1)
+            stato.TogliMigliore(true);
+    }
+    return migliore;
+}
+
+} // namespace ruote

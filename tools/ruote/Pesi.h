@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Ruota.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace ruote {
+
+// A permutation of the positions: p[i] is where position i goes.
+using Permutazione = std::array<std::int8_t, 64>;
+
+// Reads permutations of 1..N in cycle notation, one after another divided by '/':
+// "(1,2,3)(4,5)/(1,4)". Throws, naming the fault, on anything else.
+std::vector<Permutazione> LeggiGeneratori(const std::string& testo, int N);
+
+// Searches for a system by weighting the draws that stay uncovered (see Pesi.cpp): for small
+// systems, where every combination of the N numbers fits in memory with the draws it covers.
+// With generators, the system is a union of whole orbits of the group they make. Uses N, K, the
+// guarantee (covered once), the seed, the budget in steps and the goal; the same parameters
+// always give the same system. Throws for a system too large to hold.
+std::optional<Sistema> CostruisciConPesi(const Ricerca& ricerca,
+                                         const std::vector<Permutazione>& generatori = {});
+
+} // namespace ruote
