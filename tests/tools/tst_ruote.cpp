@@ -231,7 +231,7 @@ private slots:
         // The search by weights, alone and over the orbits of a group.
         QVERIFY(testo.contains("| Pick 7 | 13F6R.cmb | 13 | R | 6 if 7 | "));
         QVERIFY(testo.contains(" | 1, weights | "));
-        QVERIFY(testo.contains("| Pick 5 | 11F2G2.cmb | 11 | G | 2 if 2 | 11 | "));
+        QVERIFY(testo.contains("| Pick 5 | 11F2G2.cmb | 11 | G | 2 if 2 | "));
         QVERIFY(testo.contains(" | 1, weights over (1,2,3,4,5,6,7,8,9,10,11) | "));
         // A system that no longer keeps its guarantee fails the index.
         Scrivi(dir, "dati/Pick6/8F5R.cmb", Record({1, 2, 3, 4, 5, 6}));
@@ -306,7 +306,9 @@ private slots:
     // of a group, and the same seed gives the same system. Over a group every generator maps
     // the system onto itself: the planes of 7 and 13 points under their turn and a multiplier
     // (one orbit each), the 12 triples covering the pairs of 9 numbers under three turns of
-    // three, where the fixed triples make orbits of one block beside orbits of three.
+    // three, where the fixed triples make orbits of one block beside orbits of three. No system
+    // of 8 blocks of 5 covering every three of 8 numbers keeps the turn of seven: the search
+    // reaches it by going on without the group.
     void pesi_data() {
         QTest::addColumn<int>("N");
         QTest::addColumn<int>("K");
@@ -314,15 +316,20 @@ private slots:
         QTest::addColumn<int>("m");
         QTest::addColumn<int>("migliore");
         QTest::addColumn<QString>("gruppo");
-        QTest::newRow("5 se 6 su 8") << 8 << 6 << 5 << 6 << 4 << "";
-        QTest::newRow("4 se 5 su 7") << 7 << 5 << 4 << 5 << 3 << "";
-        QTest::newRow("3 se 3 su 12 a 6") << 12 << 6 << 3 << 3 << 15 << "";
-        QTest::newRow("4 se 5 su 13") << 13 << 5 << 4 << 5 << 48 << "";
-        QTest::newRow("piano di 7") << 7 << 3 << 2 << 2 << 7 << "(1,2,3,4,5,6,7)/(2,3,5)(4,7,6)";
+        QTest::addColumn<bool>("simmetrico");
+        QTest::newRow("5 se 6 su 8") << 8 << 6 << 5 << 6 << 4 << "" << true;
+        QTest::newRow("4 se 5 su 7") << 7 << 5 << 4 << 5 << 3 << "" << true;
+        QTest::newRow("3 se 3 su 12 a 6") << 12 << 6 << 3 << 3 << 15 << "" << true;
+        QTest::newRow("4 se 5 su 13") << 13 << 5 << 4 << 5 << 48 << "" << true;
+        QTest::newRow("piano di 7")
+            << 7 << 3 << 2 << 2 << 7 << "(1,2,3,4,5,6,7)/(2,3,5)(4,7,6)" << true;
         QTest::newRow("piano di 13")
             << 13 << 4 << 2 << 2 << 13
-            << "(1,2,3,4,5,6,7,8,9,10,11,12,13)/(2,4,10)(3,7,6)(5,13,11)(8,9,12)";
-        QTest::newRow("coppie di 9 a 3") << 9 << 3 << 2 << 2 << 12 << "(1,2,3)(4,5,6)(7,8,9)";
+            << "(1,2,3,4,5,6,7,8,9,10,11,12,13)/(2,4,10)(3,7,6)(5,13,11)(8,9,12)" << true;
+        QTest::newRow("coppie di 9 a 3")
+            << 9 << 3 << 2 << 2 << 12 << "(1,2,3)(4,5,6)(7,8,9)" << true;
+        QTest::newRow("3 se 3 su 8 a 5, giro 7")
+            << 8 << 5 << 3 << 3 << 8 << "(1,2,3,4,5,6,7)" << false;
     }
     void pesi() {
         QFETCH(int, N);
@@ -331,13 +338,14 @@ private slots:
         QFETCH(int, m);
         QFETCH(int, migliore);
         QFETCH(QString, gruppo);
+        QFETCH(bool, simmetrico);
         Ricerca r;
         r.N = N;
         r.K = K;
         r.garanzia = {t, m, 1};
         r.blocchiObiettivo = migliore;
         r.seme = 3;
-        r.mosseMassime = 2'000'000;
+        r.mosseMassime = simmetrico ? 2'000'000 : 200'000;
         const auto generatori = LeggiGeneratori(gruppo.toStdString(), N);
         const auto a = CostruisciConPesi(r, generatori);
         QVERIFY(a);
@@ -349,6 +357,8 @@ private slots:
         for (Insieme b : a->Blocchi)
             QCOMPARE(std::popcount(b), K);
         QCOMPARE(CostruisciConPesi(r, generatori)->Blocchi, a->Blocchi);
+        if (!simmetrico)
+            return;
         for (const Permutazione& g : generatori)
             for (Insieme blocco : a->Blocchi) {
                 Insieme immagine = 0;

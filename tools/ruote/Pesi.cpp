@@ -144,8 +144,11 @@ public:
     // The combinations chosen, counting every combination of each chosen orbit.
     std::int64_t Costo() const { return totale_; }
 
-    // Greedy start: while draws stay uncovered, the column covering most of them.
-    void Avvia() {
+    // Starts from the given columns; while draws stay uncovered, adds the column covering most.
+    void Avvia(const std::vector<std::uint32_t>& iniziali = {}) {
+        for (const std::uint32_t c : iniziali)
+            if (scelta_[c] < 0)
+                Aggiungi(c);
         while (!scoperte_.empty()) {
             const std::uint32_t d = scoperte_[Casuale(scoperte_.size())];
             Aggiungi(MiglioreDa(d, false));
@@ -339,25 +342,13 @@ std::vector<Permutazione> LeggiGeneratori(const std::string& testo, int N) {
     return generatori;
 }
 
-std::optional<Sistema> CostruisciConPesi(const Ricerca& r,
-                                         const std::vector<Permutazione>& generatori) {
-    if (r.garanzia.volte != 1)
-        throw ErroreFile("the search by weights covers each draw once only");
-    if (r.N < r.K || r.K < 1 || r.N > NumeriMassimi || r.garanzia.m > r.N || r.garanzia.m > 8 ||
-        r.garanzia.t < 1 || r.garanzia.t > std::min(r.K, r.garanzia.m) || r.K > 8)
-        throw ErroreFile("impossible parameters");
-    const std::vector<Permutazione> gruppo = Gruppo(r.N, generatori, 5000);
-    // The table holds each column's rows twice; a group divides it by about its order.
-    double perColonna = 0;
-    for (int i = r.garanzia.t; i <= std::min(r.K, r.garanzia.m); ++i)
-        perColonna +=
-            static_cast<double>(Binomiale(r.K, i) * Binomiale(r.N - r.K, r.garanzia.m - i));
-    if (static_cast<double>(Binomiale(r.N, r.K)) * perColonna / static_cast<double>(gruppo.size()) >
-        1.5e8)
-        throw ErroreFile("too many combinations for the search by weights");
-    const Incidenza inc = Tabella(r.N, r.K, r.garanzia, gruppo);
+namespace {
+
+// Steps until the budget is spent or the goal reached; the smallest system covered, if any.
+std::optional<Sistema> Cerca(const Ricerca& r, const Incidenza& inc,
+                             const std::vector<std::uint32_t>& iniziali) {
     Pesatura stato(inc, r.seme);
-    stato.Avvia();
+    stato.Avvia(iniziali);
     std::optional<Sistema> migliore;
     std::int64_t costoMigliore = INT64_MAX;
     for (std::uint64_t passo = 0; passo < r.mosseMassime; ++passo) {
@@ -381,6 +372,42 @@ std::optional<Sistema> CostruisciConPesi(const Ricerca& r,
             stato.TogliMigliore(true);
     }
     return migliore;
+}
+
+// Whether the table of every combination and the draws it covers, shared among the orbits of
+// a group of this order, stays within memory: each column's rows are held twice.
+bool CiSta(const Ricerca& r, std::size_t ordine) {
+    double perColonna = 0;
+    for (int i = r.garanzia.t; i <= std::min(r.K, r.garanzia.m); ++i)
+        perColonna +=
+            static_cast<double>(Binomiale(r.K, i) * Binomiale(r.N - r.K, r.garanzia.m - i));
+    return static_cast<double>(Binomiale(r.N, r.K)) * perColonna / static_cast<double>(ordine) <=
+           1.5e8;
+}
+
+} // namespace
+
+std::optional<Sistema> CostruisciConPesi(const Ricerca& r,
+                                         const std::vector<Permutazione>& generatori) {
+    if (r.garanzia.volte != 1)
+        throw ErroreFile("the search by weights covers each draw once only");
+    if (r.N < r.K || r.K < 1 || r.N > NumeriMassimi || r.garanzia.m > r.N || r.garanzia.m > 8 ||
+        r.garanzia.t < 1 || r.garanzia.t > std::min(r.K, r.garanzia.m) || r.K > 8)
+        throw ErroreFile("impossible parameters");
+    const std::vector<Permutazione> gruppo = Gruppo(r.N, generatori, 5000);
+    if (!CiSta(r, gruppo.size()))
+        throw ErroreFile("too many combinations for the search by weights");
+    const auto simmetrico = Cerca(r, Tabella(r.N, r.K, r.garanzia, gruppo), {});
+    if (gruppo.size() == 1 || !simmetrico ||
+        static_cast<int>(simmetrico->Blocchi.size()) <= r.blocchiObiettivo || !CiSta(r, 1))
+        return simmetrico;
+    // Short of the goal, the best symmetric system goes on without the symmetry, from where it
+    // stands: without a group the columns are the combinations in the order of their ranks.
+    std::vector<std::uint32_t> iniziali;
+    for (const Insieme blocco : simmetrico->Blocchi)
+        iniziali.push_back(Rango(blocco));
+    auto libero = Cerca(r, Tabella(r.N, r.K, r.garanzia, Gruppo(r.N, {}, 1)), iniziali);
+    return libero && libero->Blocchi.size() < simmetrico->Blocchi.size() ? libero : simmetrico;
 }
 
 } // namespace ruote
