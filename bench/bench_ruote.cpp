@@ -1,5 +1,6 @@
 // The wheel tools: proving a guarantee (whole command and proof alone), counting prize tiers,
 // and the builder's moves per second.
+#include "ruote/Pesi.h"
 #include "ruote/Relazione.h"
 #include "ruote/Ruota.h"
 
@@ -124,6 +125,26 @@ void BM_Costruisci3Se6Su20(benchmark::State& stato) {
     Mosse(stato, 20, 3, 7);
 }
 BENCHMARK(BM_Costruisci3Se6Su20)->Unit(benchmark::kMillisecond);
+
+// The search by weights in steps per second on "4 if 4" over 15 numbers in sixes, alone and
+// over the orbits of three turns of four; a goal of one combination keeps it busy for its whole
+// budget, the table it builds first included.
+void Passi(benchmark::State& stato, const char* gruppo) {
+    ruote::Ricerca r;
+    r.N = 15;
+    r.K = 6;
+    r.garanzia = {4, 4, 1};
+    r.blocchiObiettivo = 1;
+    r.mosseMassime = 200'000;
+    const auto generatori = ruote::LeggiGeneratori(gruppo, r.N);
+    for (auto _ : stato)
+        benchmark::DoNotOptimize(ruote::CostruisciConPesi(r, generatori));
+    stato.counters["passi/s"] = benchmark::Counter(
+        double(r.mosseMassime) * double(stato.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK_CAPTURE(Passi, quattro_se_quattro_su_15, "")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Passi, quattro_se_quattro_su_15_giri_di_4, "(1,2,3,4)(5,6,7,8)(9,10,11,12)")
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
