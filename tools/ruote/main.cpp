@@ -3,7 +3,7 @@
 //   tornamatica-ruote verifica FILE N t m [volte] [--livelli]
 //   tornamatica-ruote costruisci N K t m [volte] --uscita FILE [--seme S] [--mosse M]
 //                                                [--obiettivo B] [--iniziali B] [--fredda T]
-//                                                [--ciclo C] [--pesi]
+//                                                [--ciclo C] [--pesi [--gruppo G]]
 //   tornamatica-ruote catalogo ELENCO CARTELLA_DATI RECORD [i/n]
 //   tornamatica-ruote indice ELENCO CARTELLA_DATI RECORD
 #include "Catalogo.h"
@@ -29,7 +29,7 @@ int Uso() {
                  "  tornamatica-ruote verifica FILE N t m [volte] [--livelli]\n"
                  "  tornamatica-ruote costruisci N K t m [volte] --uscita FILE [--seme S]"
                  " [--mosse M] [--obiettivo B] [--iniziali B] [--fredda T] [--ciclo C]"
-                 " [--pesi]\n"
+                 " [--pesi [--gruppo G]]\n"
                  "  tornamatica-ruote catalogo ELENCO CARTELLA_DATI RECORD [i/n]\n"
                  "  tornamatica-ruote indice ELENCO CARTELLA_DATI RECORD\n";
     return 2;
@@ -94,7 +94,7 @@ int ComandoCostruisci(int argc, char** argv) {
         else
             return Uso();
     }
-    if (posizionali < 4 || uscita.empty())
+    if (posizionali < 4 || uscita.empty() || (!gruppo.empty() && !pesi))
         return Uso();
     r.N = valori[0];
     r.K = valori[1];
