@@ -128,7 +128,8 @@ BENCHMARK(BM_Costruisci3Se6Su20)->Unit(benchmark::kMillisecond);
 
 // The search by weights in steps per second on "4 if 4" over 15 numbers in sixes, alone and
 // over the orbits of three turns of four; a goal of one combination keeps it busy for its whole
-// budget, the table it builds first included.
+// budget, the table it builds first included. Over a group the goal out of reach sends the best
+// symmetric system on without the group for a second budget: twice the steps.
 void Passi(benchmark::State& stato, const char* gruppo) {
     ruote::Ricerca r;
     r.N = 15;
@@ -139,8 +140,9 @@ void Passi(benchmark::State& stato, const char* gruppo) {
     const auto generatori = ruote::LeggiGeneratori(gruppo, r.N);
     for (auto _ : stato)
         benchmark::DoNotOptimize(ruote::CostruisciConPesi(r, generatori));
+    const double fasi = generatori.empty() ? 1 : 2;
     stato.counters["passi/s"] = benchmark::Counter(
-        double(r.mosseMassime) * double(stato.iterations()), benchmark::Counter::kIsRate);
+        fasi * double(r.mosseMassime) * double(stato.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK_CAPTURE(Passi, quattro_se_quattro_su_15, "")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Passi, quattro_se_quattro_su_15_giri_di_4, "(1,2,3,4)(5,6,7,8)(9,10,11,12)")
