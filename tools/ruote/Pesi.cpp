@@ -1,9 +1,10 @@
 // The search by weights: every draw carries a weight that grows while no combination covers it,
 // and each step swaps one combination for one that covers an uncovered draw, picked by the weight
 // the swap gains and loses. Draws that stay hard to cover weigh more and more until the search
-// bends round them; where the annealing stalls one or two combinations above the best known size
-// of a small system, this search goes on finding smaller ones. It holds every combination of the
-// N numbers with the draws it covers, so it serves systems of a few thousand combinations.
+// bends round them; where the annealing stalls a few combinations above the best known size of a
+// small system, this search, over the orbits of a small group, often reaches it. It holds every
+// combination of the N numbers (or every orbit) with the draws it covers, so it serves systems
+// of up to about twenty numbers whose draws each meet a modest share of the combinations.
 
 #include "Pesi.h"
 
