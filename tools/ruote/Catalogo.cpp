@@ -32,6 +32,7 @@ struct Voce {
     int ciclo = 1;       // optional after it: the turn the system keeps (1: none)
     bool pesi = false;   // "pesi" in place of the cold end: the search by weights...
     std::string gruppo;  // ...optionally over the orbits of the group these generators make
+    std::vector<Permutazione> generatori; // read from gruppo
 
     Garanzia Garanzia_() const {
         if (tipo == 'G')
@@ -75,7 +76,7 @@ std::vector<Voce> LeggiElenco(const std::string& percorso) {
             v.pesi = true;
             campi >> v.gruppo;
             try {
-                LeggiGeneratori(v.gruppo, v.N);
+                v.generatori = LeggiGeneratori(v.gruppo, v.N);
             } catch (const ErroreFile& e) {
                 throw ErroreFile(dove + ": " + e.what());
             }
@@ -171,9 +172,7 @@ int CostruisciCatalogo(const std::string& elenco, const std::string& dati,
         // beaten, so for them the search goes on below the record until its budget is spent.
         r.blocchiObiettivo = !primato ? 1 : r.garanzia.m > r.garanzia.t ? migliore - 1 : migliore;
         // A start that is easy to cover: the record with room to spare, or a generous estimate.
-        std::uint64_t perBlocco = 0;
-        for (int j = r.garanzia.t; j <= std::min(r.K, r.garanzia.m); ++j)
-            perBlocco += Binomiale(r.K, j) * Binomiale(r.N - r.K, r.garanzia.m - j);
+        const std::uint64_t perBlocco = EstrazioniCoperte(r.N, r.K, r.garanzia);
         const double stima = 3.0 * static_cast<double>(Binomiale(r.N, r.garanzia.m)) *
                              r.garanzia.volte /
                              static_cast<double>(std::max<std::uint64_t>(perBlocco, 1));
@@ -182,8 +181,7 @@ int CostruisciCatalogo(const std::string& elenco, const std::string& dati,
                                            : static_cast<int>(std::ceil(stima)) + 2;
         fs::create_directories(fs::path(v.Percorso(dati)).parent_path());
         const auto inizio = std::chrono::steady_clock::now();
-        const auto sistema =
-            v.pesi ? CostruisciConPesi(r, LeggiGeneratori(v.gruppo, v.N)) : Costruisci(r);
+        const auto sistema = v.pesi ? CostruisciConPesi(r, v.generatori) : Costruisci(r);
         const double secondi =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
         if (!sistema || !Verifica(*sistema, r.garanzia).Mantenuta()) {

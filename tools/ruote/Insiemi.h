@@ -5,6 +5,7 @@
 
 #include "Ruota.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -84,6 +85,38 @@ inline Insieme Distribuisci(Insieme indici, Insieme insieme) {
         insieme ^= membro;
     }
     return risultato;
+}
+
+inline Permutazione Identita() {
+    Permutazione p{};
+    for (int i = 0; i < 64; ++i)
+        p[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(i);
+    return p;
+}
+
+// Where the permutation takes the members of the set.
+inline Insieme Immagine(const Permutazione& p, Insieme insieme) {
+    Insieme immagine = 0;
+    for (; insieme; insieme &= insieme - 1)
+        immagine |= Insieme(1) << p[static_cast<std::size_t>(std::countr_zero(insieme))];
+    return immagine;
+}
+
+// Calls f for every m-set of the n lowest positions that meets the k-set `blocco` in t or more,
+// in a fixed order (the builder's reproducibility rests on it).
+template <class F>
+inline void PerOgniEstrazioneCoperta(int n, int k, int t, int m, Insieme blocco, F&& f) {
+    const Insieme fuori = Primi(n) & ~blocco;
+    const int nFuori = n - k;
+    for (int i = t; i <= std::min(k, m); ++i) {
+        if (m - i > nFuori)
+            continue;
+        PerOgniSottoinsieme(k, i, [&](Insieme dentro) {
+            const Insieme parte = Distribuisci(dentro, blocco);
+            PerOgniSottoinsieme(nFuori, m - i,
+                                [&](Insieme resto) { f(parte | Distribuisci(resto, fuori)); });
+        });
+    }
 }
 
 struct TabellaBinomiali {

@@ -31,19 +31,10 @@ struct Incidenza {
     std::vector<std::uint32_t> colonneDi;
 };
 
-Insieme Immagine(const Permutazione& p, Insieme insieme) {
-    Insieme immagine = 0;
-    for (; insieme; insieme &= insieme - 1)
-        immagine |= Insieme(1) << p[static_cast<std::size_t>(std::countr_zero(insieme))];
-    return immagine;
-}
-
 // Every element of the group the generators make, the identity first.
 std::vector<Permutazione> Gruppo(int N, const std::vector<Permutazione>& generatori,
                                  std::size_t massimo) {
-    Permutazione identita{};
-    for (int p = 0; p < 64; ++p)
-        identita[static_cast<std::size_t>(p)] = static_cast<std::int8_t>(p);
+    const Permutazione identita = Identita();
     std::vector<Permutazione> elementi{identita};
     for (std::size_t i = 0; i < elementi.size(); ++i)
         for (const Permutazione& g : generatori) {
@@ -79,7 +70,6 @@ std::vector<std::uint32_t> OrbiteDelleEstrazioni(int N, int m,
 
 Incidenza Tabella(int N, int K, const Garanzia& g, const std::vector<Permutazione>& gruppo) {
     Incidenza inc;
-    const Insieme tutti = Primi(N);
     std::uint32_t nRighe = 0;
     const std::vector<std::uint32_t> orbitaRiga = OrbiteDelleEstrazioni(N, g.m, gruppo, nRighe);
     std::vector<std::uint8_t> vista(Binomiale(N, K), 0);
@@ -97,15 +87,9 @@ Incidenza Tabella(int N, int K, const Garanzia& g, const std::vector<Permutazion
         }
         // The orbit covers a row when any of its blocks covers a draw of it.
         coperte.clear();
-        for (const Insieme blocco : orbita) {
-            const Insieme fuori = tutti & ~blocco;
-            for (int i = g.t; i <= std::min(K, g.m); ++i)
-                PerOgniSottoinsiemeDi(blocco, i, [&](Insieme dentro) {
-                    PerOgniSottoinsiemeDi(fuori, g.m - i, [&](Insieme resto) {
-                        coperte.push_back(orbitaRiga[Rango(dentro | resto)]);
-                    });
-                });
-        }
+        for (const Insieme blocco : orbita)
+            PerOgniEstrazioneCoperta(N, K, g.t, g.m, blocco,
+                                     [&](Insieme d) { coperte.push_back(orbitaRiga[Rango(d)]); });
         std::sort(coperte.begin(), coperte.end());
         coperte.erase(std::unique(coperte.begin(), coperte.end()), coperte.end());
         for (const std::uint32_t riga : coperte) {
@@ -308,9 +292,7 @@ std::vector<Permutazione> LeggiGeneratori(const std::string& testo, int N) {
     std::istringstream in(testo);
     std::string generatore;
     while (std::getline(in, generatore, '/')) {
-        Permutazione p{};
-        for (int i = 0; i < 64; ++i)
-            p[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(i);
+        Permutazione p = Identita();
         std::vector<bool> mossi(static_cast<std::size_t>(N), false);
         std::size_t i = 0;
         while (i < generatore.size()) {
@@ -378,11 +360,9 @@ std::optional<Sistema> Cerca(const Ricerca& r, const Incidenza& inc,
 // Whether the table of every combination and the draws it covers, shared among the orbits of
 // a group of this order, stays within memory: each column's rows are held twice.
 bool CiSta(const Ricerca& r, std::size_t ordine) {
-    double perColonna = 0;
-    for (int i = r.garanzia.t; i <= std::min(r.K, r.garanzia.m); ++i)
-        perColonna +=
-            static_cast<double>(Binomiale(r.K, i) * Binomiale(r.N - r.K, r.garanzia.m - i));
-    return static_cast<double>(Binomiale(r.N, r.K)) * perColonna / static_cast<double>(ordine) <=
+    return static_cast<double>(Binomiale(r.N, r.K)) *
+               static_cast<double>(EstrazioniCoperte(r.N, r.K, r.garanzia)) /
+               static_cast<double>(ordine) <=
            1.5e8;
 }
 
@@ -392,8 +372,8 @@ std::optional<Sistema> CostruisciConPesi(const Ricerca& r,
                                          const std::vector<Permutazione>& generatori) {
     if (r.garanzia.volte != 1)
         throw ErroreFile("the search by weights covers each draw once only");
-    if (r.N < r.K || r.K < 1 || r.N > NumeriMassimi || r.garanzia.m > r.N || r.garanzia.m > 8 ||
-        r.garanzia.t < 1 || r.garanzia.t > std::min(r.K, r.garanzia.m) || r.K > 8)
+    ControllaRicerca(r);
+    if (r.K > 8) // combinations are ranked like draws
         throw ErroreFile("impossible parameters");
     const std::vector<Permutazione> gruppo = Gruppo(r.N, generatori, 5000);
     if (!CiSta(r, gruppo.size()))

@@ -2,15 +2,10 @@
 
 #include "Ruota.h"
 
-#include <array>
-#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace ruote {
-
-// A permutation of the positions: p[i] is where position i goes.
-using Permutazione = std::array<std::int8_t, 64>;
 
 // Reads permutations of 1..N in cycle notation, one after another divided by '/':
 // "(1,2,3)(4,5)/(1,4)". Throws, naming the fault, on anything else.

@@ -26,6 +26,13 @@ std::uint64_t Binomiale(int n, int k) {
     return static_cast<std::uint64_t>(std::llround(r));
 }
 
+std::uint64_t EstrazioniCoperte(int N, int K, const Garanzia& g) {
+    std::uint64_t coperte = 0;
+    for (int i = g.t; i <= std::min(K, g.m); ++i)
+        coperte += Binomiale(K, i) * Binomiale(N - K, g.m - i);
+    return coperte;
+}
+
 std::string InTesto(Insieme insieme) {
     std::string testo;
     while (insieme) {
@@ -217,11 +224,7 @@ private:
     std::size_t Casuale(std::size_t n) { return static_cast<std::size_t>(caso_() % n); }
 
     Insieme Gira(Insieme insieme, int passi) const {
-        const auto& turno = turno_[static_cast<std::size_t>(passi)];
-        Insieme girato = 0;
-        for (; insieme; insieme &= insieme - 1)
-            girato |= Insieme(1) << turno[static_cast<std::size_t>(std::countr_zero(insieme))];
-        return girato;
+        return Immagine(turno_[static_cast<std::size_t>(passi)], insieme);
     }
 
     // The same swap in block i and, turned alike, in every other block of its orbit, so the
@@ -329,36 +332,26 @@ private:
 
     // Adds (+1) or removes (-1) the block's coverage: every m-set meeting it in t or more.
     void Applica(Insieme blocco, int segno) {
-        const int t = r_.garanzia.t, m = r_.garanzia.m, volte = r_.garanzia.volte;
-        const Insieme fuori = tutti_ & ~blocco;
-        const int nFuori = r_.N - r_.K;
-        for (int i = t; i <= std::min(r_.K, m); ++i) {
-            if (m - i > nFuori)
-                continue;
-            PerOgniSottoinsieme(r_.K, i, [&](Insieme dentro) {
-                const Insieme parte = Distribuisci(dentro, blocco);
-                PerOgniSottoinsieme(nFuori, m - i, [&](Insieme resto) {
-                    const Insieme d = parte | Distribuisci(resto, fuori);
-                    const std::uint32_t rango = Rango(d);
-                    std::uint16_t& c = copertura_[rango];
-                    if (segno > 0) {
-                        if (c < volte) {
-                            --costo_;
-                            if (c + 1 == volte)
-                                Copri(rango);
-                        }
-                        ++c;
-                    } else {
-                        --c;
-                        if (c < volte) {
-                            ++costo_;
-                            if (c + 1 == volte)
-                                Scopri(rango, d);
-                        }
-                    }
-                });
-            });
-        }
+        const int volte = r_.garanzia.volte;
+        PerOgniEstrazioneCoperta(r_.N, r_.K, r_.garanzia.t, r_.garanzia.m, blocco, [&](Insieme d) {
+            const std::uint32_t rango = Rango(d);
+            std::uint16_t& c = copertura_[rango];
+            if (segno > 0) {
+                if (c < volte) {
+                    --costo_;
+                    if (c + 1 == volte)
+                        Copri(rango);
+                }
+                ++c;
+            } else {
+                --c;
+                if (c < volte) {
+                    ++costo_;
+                    if (c + 1 == volte)
+                        Scopri(rango, d);
+                }
+            }
+        });
     }
 
     const Ricerca& r_;
@@ -372,7 +365,7 @@ private:
     std::vector<Insieme> blocchi_;
     std::int64_t costo_ = 0;
     int ciclo_;
-    std::vector<std::array<std::int8_t, 64>> turno_;
+    std::vector<Permutazione> turno_;
 };
 
 // Cycles of cooling from a warm start; a covered system gives up its least useful orbit (with no
@@ -412,11 +405,15 @@ std::optional<Sistema> Raffredda(const Ricerca& r, Ricottura& stato) {
 
 } // namespace
 
-std::optional<Sistema> Costruisci(const Ricerca& r) {
+void ControllaRicerca(const Ricerca& r) {
     if (r.N < r.K || r.K < 1 || r.N > NumeriMassimi || r.garanzia.m > r.N ||
         r.garanzia.t > std::min(r.K, r.garanzia.m) || r.garanzia.t < 1 || r.garanzia.m > 8 ||
         r.ciclo > r.N)
         throw ErroreFile("impossible parameters");
+}
+
+std::optional<Sistema> Costruisci(const Ricerca& r) {
+    ControllaRicerca(r);
     std::mt19937_64 caso(r.seme);
     Ricottura stato(r, caso);
     const int giro = stato.Giro();

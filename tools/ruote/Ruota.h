@@ -3,6 +3,7 @@
 // Wheels (reduced lottery systems): reading and writing "*.cmb" files, proving a guarantee
 // exhaustively, and searching for small systems by simulated annealing.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -14,6 +15,8 @@ namespace ruote {
 
 // Positions 1..N are bits 0..N-1.
 using Insieme = std::uint64_t;
+// A permutation of the positions: p[i] is where position i goes.
+using Permutazione = std::array<std::int8_t, 64>;
 
 struct Sistema {
     int N = 0;                    // count of numbers
@@ -82,6 +85,10 @@ struct Ricerca {
     int ciclo = 1;
 };
 
+// Throws for parameters no search can take (sizes out of range, a guarantee the combinations
+// cannot hold, a turn longer than N).
+void ControllaRicerca(const Ricerca& ricerca);
+
 // Searches for a system that keeps the guarantee with as few combinations as it can reach
 // within the budget; the same parameters always give the same system. Returns nothing when not
 // even the initial size could be covered.
@@ -89,6 +96,8 @@ std::optional<Sistema> Costruisci(const Ricerca& ricerca);
 
 // Binomial coefficient for small arguments.
 std::uint64_t Binomiale(int n, int k);
+// How many m-sets of the N numbers one combination of K meets in t or more.
+std::uint64_t EstrazioniCoperte(int N, int K, const Garanzia& garanzia);
 // The positions of a set, from 1, as text.
 std::string InTesto(Insieme insieme);
 
