@@ -306,8 +306,9 @@ private slots:
     // of a group, and the same seed gives the same system. Over a group every generator maps
     // the system onto itself: the planes of 7 and 13 points under their turn and a multiplier
     // (one orbit each), the 12 triples covering the pairs of 9 numbers under three turns of
-    // three, where the fixed triples make orbits of one block beside orbits of three. No system
-    // of 8 blocks of 5 covering every three of 8 numbers keeps the turn of seven: the search
+    // three, where the fixed triples make orbits of one block beside orbits of three; "3 if 6"
+    // on 12 numbers in pairs, where every block is a union of pairs and an orbit of its own. No
+    // system of 8 blocks of 5 covering every three of 8 numbers keeps the turn of seven: the search
     // reaches it by going on without the group.
     void pesi_data() {
         QTest::addColumn<int>("N");
@@ -328,6 +329,8 @@ private slots:
             << "(1,2,3,4,5,6,7,8,9,10,11,12,13)/(2,4,10)(3,7,6)(5,13,11)(8,9,12)" << true;
         QTest::newRow("coppie di 9 a 3")
             << 9 << 3 << 2 << 2 << 12 << "(1,2,3)(4,5,6)(7,8,9)" << true;
+        QTest::newRow("3 se 6 su 12 a coppie")
+            << 12 << 6 << 3 << 6 << 2 << "(1,2)/(3,4)/(5,6)/(7,8)/(9,10)/(11,12)" << true;
         QTest::newRow("3 se 3 su 8 a 5, giro 7")
             << 8 << 5 << 3 << 3 << 8 << "(1,2,3,4,5,6,7)" << false;
     }

@@ -366,6 +366,17 @@ bool CiSta(const Ricerca& r, std::size_t ordine) {
            1.5e8;
 }
 
+// Whether a step without the group stays cheap: every draw whose count moves between 0, 1 and 2
+// updates every combination through it. Where each combination covers thousands of draws and
+// each draw lies in thousands of combinations (a lotto design, m > t), a step would touch
+// millions of counts, and the symmetric system stands as it is.
+bool PassoLeggero(const Ricerca& r) {
+    const Garanzia rovescia{r.garanzia.t, r.K};
+    return static_cast<double>(EstrazioniCoperte(r.N, r.K, r.garanzia)) *
+               static_cast<double>(EstrazioniCoperte(r.N, r.garanzia.m, rovescia)) <=
+           1e7;
+}
+
 } // namespace
 
 std::optional<Sistema> CostruisciConPesi(const Ricerca& r,
@@ -380,7 +391,8 @@ std::optional<Sistema> CostruisciConPesi(const Ricerca& r,
         throw ErroreFile("too many combinations for the search by weights");
     const auto simmetrico = Cerca(r, Tabella(r.N, r.K, r.garanzia, gruppo), {});
     if (gruppo.size() == 1 || !simmetrico ||
-        static_cast<int>(simmetrico->Blocchi.size()) <= r.blocchiObiettivo || !CiSta(r, 1))
+        static_cast<int>(simmetrico->Blocchi.size()) <= r.blocchiObiettivo || !CiSta(r, 1) ||
+        !PassoLeggero(r))
         return simmetrico;
     // Short of the goal, the best symmetric system goes on without the symmetry, from where it
     // stands: without a group the columns are the combinations in the order of their ranks.
