@@ -4,7 +4,9 @@
 // bends round them; where the annealing stalls a few combinations above the best known size of a
 // small system, this search, over the orbits of a small group, often reaches it. It holds every
 // combination of the N numbers (or every orbit) with the draws it covers, so it serves systems
-// of up to about twenty numbers whose draws each meet a modest share of the combinations.
+// of up to about twenty numbers whose draws each meet a modest share of the combinations; over
+// a large group (numbers in pairs or in threes) also the lotto designs of twenty-odd numbers,
+// whose draws each meet thousands.
 
 #include "Pesi.h"
 
