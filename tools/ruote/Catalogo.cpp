@@ -1,5 +1,6 @@
 #include "Catalogo.h"
 
+#include "Esatta.h"
 #include "Pesi.h"
 #include "Ruota.h"
 
@@ -30,8 +31,10 @@ struct Voce {
     double fredda = 0.2; // optional: the cold end of the search's cycles
     int iniziali = 0;    // optional after it: the size the search starts from (0: the default)
     int ciclo = 1;       // optional after it: the turn the system keeps (1: none)
-    bool pesi = false;   // "pesi" in place of the cold end: the search by weights...
-    std::string gruppo;  // ...optionally over the orbits of the group these generators make
+    // "pesi" or "esatta" in place of the cold end: the search by weights or the exhaustive one,
+    // over the orbits of the group these generators make (none: the identity)
+    std::string metodo;
+    std::string gruppo;
     std::vector<Permutazione> generatori; // read from gruppo
 
     Garanzia Garanzia_() const {
@@ -72,8 +75,8 @@ std::vector<Voce> LeggiElenco(const std::string& percorso) {
         v.g = g == "-" ? 0 : std::stoi(g);
         const std::string dove = percorso + ":" + std::to_string(numero);
         std::string dopo;
-        if (campi >> dopo && dopo == "pesi") {
-            v.pesi = true;
+        if (campi >> dopo && (dopo == "pesi" || dopo == "esatta")) {
+            v.metodo = dopo;
             campi >> v.gruppo;
             try {
                 v.generatori = LeggiGeneratori(v.gruppo, v.N);
@@ -181,7 +184,9 @@ int CostruisciCatalogo(const std::string& elenco, const std::string& dati,
                                            : static_cast<int>(std::ceil(stima)) + 2;
         fs::create_directories(fs::path(v.Percorso(dati)).parent_path());
         const auto inizio = std::chrono::steady_clock::now();
-        const auto sistema = v.pesi ? CostruisciConPesi(r, v.generatori) : Costruisci(r);
+        const auto sistema = v.metodo == "pesi"     ? CostruisciConPesi(r, v.generatori)
+                             : v.metodo == "esatta" ? CostruisciEsatta(r, v.generatori)
+                                                    : Costruisci(r);
         const double secondi =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
         if (!sistema || !Verifica(*sistema, r.garanzia).Mantenuta()) {
@@ -251,9 +256,12 @@ int ScriviIndice(const std::string& elenco, const std::string& dati,
         if (primato)
             tabella << std::fixed << std::setprecision(2) << rapporto;
         tabella << " | " << v.seme << (v.ciclo > 1 ? ", turn " + std::to_string(v.ciclo) : "")
-                << (v.pesi ? ", weights" : "") << (v.gruppo.empty() ? "" : " over " + v.gruppo)
-                << " | " << std::fixed << std::setprecision(1) << tempi[chiave] << " | "
-                << (primato ? primato->fonte : "") << " |\n";
+                << (v.metodo == "pesi"     ? ", weights"
+                    : v.metodo == "esatta" ? ", exhaustive"
+                                           : "")
+                << (v.gruppo.empty() ? "" : " over " + v.gruppo) << " | " << std::fixed
+                << std::setprecision(1) << tempi[chiave] << " | " << (primato ? primato->fonte : "")
+                << " |\n";
         Somma& somma = perGruppo["Pick " + std::to_string(v.gioco) + " " + v.tipo];
         ++somma.sistemi;
         somma.secondi += tempi[chiave];

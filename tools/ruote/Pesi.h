@@ -1,15 +1,12 @@
 #pragma once
 
+#include "Orbite.h"
 #include "Ruota.h"
 
 #include <string>
 #include <vector>
 
 namespace ruote {
-
-// Reads permutations of 1..N in cycle notation, one after another divided by '/':
-// "(1,2,3)(4,5)/(1,4)". Throws, naming the fault, on anything else.
-std::vector<Permutazione> LeggiGeneratori(const std::string& testo, int N);
 
 // Searches for a system by weighting the draws that stay uncovered (see Pesi.cpp): for small
 // systems, where every combination of the N numbers fits in memory with the draws it covers.

@@ -3,10 +3,11 @@
 //   tornamatica-ruote verifica FILE N t m [volte] [--livelli]
 //   tornamatica-ruote costruisci N K t m [volte] --uscita FILE [--seme S] [--mosse M]
 //                                                [--obiettivo B] [--iniziali B] [--fredda T]
-//                                                [--ciclo C] [--pesi [--gruppo G]]
+//                                                [--ciclo C] [--pesi | --esatta] [--gruppo G]
 //   tornamatica-ruote catalogo ELENCO CARTELLA_DATI RECORD [i/n]
 //   tornamatica-ruote indice ELENCO CARTELLA_DATI RECORD
 #include "Catalogo.h"
+#include "Esatta.h"
 #include "Pesi.h"
 #include "Relazione.h"
 #include "Ruota.h"
@@ -29,7 +30,7 @@ int Uso() {
                  "  tornamatica-ruote verifica FILE N t m [volte] [--livelli]\n"
                  "  tornamatica-ruote costruisci N K t m [volte] --uscita FILE [--seme S]"
                  " [--mosse M] [--obiettivo B] [--iniziali B] [--fredda T] [--ciclo C]"
-                 " [--pesi [--gruppo G]]\n"
+                 " [--pesi | --esatta] [--gruppo G]\n"
                  "  tornamatica-ruote catalogo ELENCO CARTELLA_DATI RECORD [i/n]\n"
                  "  tornamatica-ruote indice ELENCO CARTELLA_DATI RECORD\n";
     return 2;
@@ -59,7 +60,7 @@ int ComandoVerifica(int argc, char** argv) {
 
 int ComandoCostruisci(int argc, char** argv) {
     Ricerca r;
-    bool pesi = false;
+    bool pesi = false, esatta = false;
     std::string gruppo;
     std::string uscita;
     int posizionali = 0;
@@ -87,6 +88,8 @@ int ComandoCostruisci(int argc, char** argv) {
             r.ciclo = Intero(valore());
         else if (a == "--pesi")
             pesi = true;
+        else if (a == "--esatta")
+            esatta = true;
         else if (a == "--gruppo")
             gruppo = valore();
         else if (posizionali < 5)
@@ -94,7 +97,8 @@ int ComandoCostruisci(int argc, char** argv) {
         else
             return Uso();
     }
-    if (posizionali < 4 || uscita.empty() || (!gruppo.empty() && !pesi))
+    if (posizionali < 4 || uscita.empty() || (!gruppo.empty() && !pesi && !esatta) ||
+        (pesi && esatta))
         return Uso();
     r.N = valori[0];
     r.K = valori[1];
@@ -102,7 +106,9 @@ int ComandoCostruisci(int argc, char** argv) {
     if (r.blocchiIniziali == 0)
         r.blocchiIniziali = std::max(r.blocchiObiettivo * 5 / 4 + 2, 2);
     const auto inizio = std::chrono::steady_clock::now();
-    const auto sistema = pesi ? CostruisciConPesi(r, LeggiGeneratori(gruppo, r.N)) : Costruisci(r);
+    const auto sistema = pesi     ? CostruisciConPesi(r, LeggiGeneratori(gruppo, r.N))
+                         : esatta ? CostruisciEsatta(r, LeggiGeneratori(gruppo, r.N))
+                                  : Costruisci(r);
     const double secondi =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
     if (!sistema) {
