@@ -32,7 +32,8 @@ struct Voce {
     int iniziali = 0;    // optional after it: the size the search starts from (0: the default)
     int ciclo = 1;       // optional after it: the turn the system keeps (1: none)
     // "pesi" or "esatta" in place of the cold end: the search by weights or the exhaustive one,
-    // over the orbits of the group these generators make (none: the identity)
+    // over the orbits of the group these generators make (none: the identity); "estende": the
+    // system of one number less, from the catalogue, with one number more (see ConUnNumeroInPiu)
     std::string metodo;
     std::string gruppo;
     std::vector<Permutazione> generatori; // read from gruppo
@@ -83,6 +84,11 @@ std::vector<Voce> LeggiElenco(const std::string& percorso) {
             } catch (const ErroreFile& e) {
                 throw ErroreFile(dove + ": " + e.what());
             }
+        } else if (dopo == "estende") {
+            v.metodo = dopo;
+            if (v.tipo != 'G' || v.g < 2 || v.volte != 1 || v.N <= v.gioco)
+                throw ErroreFile(dove + ": only a system \"g if g\" (g of 2 or more, once) of more "
+                                        "numbers than it plays grows by one number");
         } else if (!dopo.empty()) {
             char* fine = nullptr;
             v.fredda = std::strtod(dopo.c_str(), &fine);
@@ -143,6 +149,43 @@ const Primato* Migliore(const Record& record, const Voce& v) {
     return trovato == record.end() ? nullptr : &trovato->second;
 }
 
+// The fewest combinations of K that could cover every t-set of N numbers (Schönheim's bound).
+std::uint64_t LimiteInferiore(int N, int K, int t) {
+    if (t == 0)
+        return 1;
+    const std::uint64_t dentro = LimiteInferiore(N - 1, K - 1, t - 1);
+    return (static_cast<std::uint64_t>(N) * dentro + static_cast<std::uint64_t>(K) - 1) /
+           static_cast<std::uint64_t>(K);
+}
+
+// A covering of the t-sets of N numbers from one of N - 1: its combinations, which hold every
+// t-set without N, and the combinations of K - 1 numbers covering every (t - 1)-set of the
+// N - 1, each with N added, which hold every t-set with N. The system of N - 1 numbers is the
+// catalogue's own, read from the data folder (its line comes earlier); the second part is built
+// by the annealing, from the line's seed and moves, down to the bound at best.
+std::optional<Sistema> ConUnNumeroInPiu(const Voce& v, const std::string& dati, const Ricerca& r) {
+    Voce minore = v;
+    --minore.N;
+    const Sistema base = LeggiSistema(minore.Percorso(dati), minore.N);
+    if (base.K != r.K || !Verifica(base, r.garanzia).Mantenuta())
+        throw ErroreFile(minore.Percorso(dati) + ": not a system \"" +
+                         std::to_string(r.garanzia.t) + " if " + std::to_string(r.garanzia.m) +
+                         "\" of " + std::to_string(r.K) + " numbers");
+    Ricerca parte = r;
+    parte.N = r.N - 1;
+    parte.K = r.K - 1;
+    parte.garanzia = {r.garanzia.t - 1, r.garanzia.t - 1, 1};
+    parte.blocchiObiettivo = static_cast<int>(LimiteInferiore(parte.N, parte.K, parte.garanzia.t));
+    parte.blocchiIniziali = parte.blocchiObiettivo * 5 / 4 + 2;
+    const auto perIlNuovo = Costruisci(parte);
+    if (!perIlNuovo)
+        return std::nullopt;
+    Sistema sistema{r.N, r.K, base.Blocchi};
+    for (const Insieme blocco : perIlNuovo->Blocchi)
+        sistema.Blocchi.push_back(blocco | Insieme{1} << (r.N - 1));
+    return sistema;
+}
+
 std::string FileTempi(const std::string& elenco) {
     return (fs::path(elenco).parent_path() / "tempi.tsv").string();
 }
@@ -184,9 +227,10 @@ int CostruisciCatalogo(const std::string& elenco, const std::string& dati,
                                            : static_cast<int>(std::ceil(stima)) + 2;
         fs::create_directories(fs::path(v.Percorso(dati)).parent_path());
         const auto inizio = std::chrono::steady_clock::now();
-        const auto sistema = v.metodo == "pesi"     ? CostruisciConPesi(r, v.generatori)
-                             : v.metodo == "esatta" ? CostruisciEsatta(r, v.generatori)
-                                                    : Costruisci(r);
+        const auto sistema = v.metodo == "pesi"      ? CostruisciConPesi(r, v.generatori)
+                             : v.metodo == "esatta"  ? CostruisciEsatta(r, v.generatori)
+                             : v.metodo == "estende" ? ConUnNumeroInPiu(v, dati, r)
+                                                     : Costruisci(r);
         const double secondi =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
         if (!sistema || !Verifica(*sistema, r.garanzia).Mantenuta()) {
@@ -258,7 +302,10 @@ int ScriviIndice(const std::string& elenco, const std::string& dati,
         tabella << " | " << v.seme << (v.ciclo > 1 ? ", turn " + std::to_string(v.ciclo) : "")
                 << (v.metodo == "pesi"     ? ", weights"
                     : v.metodo == "esatta" ? ", exhaustive"
-                                           : "")
+                    : v.metodo == "estende"
+                        ? ", from " + std::to_string(v.N - 1) + "F" + std::to_string(v.g) + "G" +
+                              std::to_string(v.g) + " and a number more"
+                        : "")
                 << (v.gruppo.empty() ? "" : " over " + v.gruppo) << " | " << std::fixed
                 << std::setprecision(1) << tempi[chiave] << " | " << (primato ? primato->fonte : "")
                 << " |\n";
