@@ -240,7 +240,8 @@ private slots:
                "5 21 G 2 1 1 400000 0.2 0 21\n7 13 R - 1 1 200000 pesi\n"
                "5 11 G 2 1 1 200000 pesi (1,2,3,4,5,6,7,8,9,10,11)\n"
                "5 26 G 3 1 1 1000 esatta " +
-                   dueTredici.toStdString() + "\n5 27 G 3 1 1 20000000 estende\n");
+                   dueTredici.toStdString() +
+                   "\n5 27 G 3 1 1 20000000 estende\n5 25 G 3 1 1 0 riduce\n");
         Scrivi(dir, "record.csv",
                "v,k,m,t,best_known,source\n8,6,6,5,4,\"Tables, second "
                "edition\"\n8,5,2,2,4,\"Pairs\"\n21,5,2,2,21,\"Plane of order 4\"\n"
@@ -284,22 +285,33 @@ private slots:
         QCOMPARE(con.size(), std::size_t(59));
         QVERIFY(testo.contains("| Pick 5 | 27F3G3.cmb | 27 | G | 3 if 3 | 319 |  |  | 1, from "
                                "26F3G3 and a number more | "));
+        // One number less: the 26th gives way in each combination to a number it lacks.
+        const Sistema venticinque = LeggiSistema((dati + "/Pick5/25F3G3.cmb").toStdString(), 25);
+        QCOMPARE(venticinque.Blocchi.size(), std::size_t(260));
+        QVERIFY(Verifica(venticinque, {3, 3, 1}).Mantenuta());
+        QVERIFY(testo.contains("| Pick 5 | 25F3G3.cmb | 25 | G | 3 if 3 | 260 |  |  | 1, from 26 "
+                               "numbers | "));
         // A system that no longer keeps its guarantee fails the index.
         Scrivi(dir, "dati/Pick6/8F5R.cmb", Record({1, 2, 3, 4, 5, 6}));
         QCOMPARE(Esegui({"indice", elenco, dati, record}), 1);
     }
 
-    // A system grown by one number needs a covering of one number less in the catalogue: other
-    // kinds are refused when the list is read, a missing one when it is built, each named.
-    void estendeRifiutato_data() {
+    // A system grown by one number needs a covering of one number less in the catalogue, one cut
+    // by a number the system of a number more: other kinds are refused when the list is read, a
+    // missing system when it is built, each named.
+    void vicinoRifiutato_data() {
         QTest::addColumn<QString>("riga");
         QTest::addColumn<QString>("motivo");
         QTest::newRow("non una copertura") << "6 10 R - 1 1 1000 estende"
                                            << "catalogo.txt:1: only a system \"g if g\"";
         QTest::newRow("senza il minore") << "5 9 G 2 1 1 1000 estende"
                                          << "Pick5/8F2G2.cmb";
+        QTest::newRow("piu volte") << "6 10 R - 2 1 0 riduce"
+                                   << "catalogo.txt:1: only a system that covers once";
+        QTest::newRow("senza il maggiore") << "6 10 R - 1 1 0 riduce"
+                                           << "Pick6/11F5R.cmb";
     }
-    void estendeRifiutato() {
+    void vicinoRifiutato() {
         QFETCH(QString, riga);
         QFETCH(QString, motivo);
         QTemporaryDir dir;

@@ -32,8 +32,9 @@ struct Voce {
     int iniziali = 0;    // optional after it: the size the search starts from (0: the default)
     int ciclo = 1;       // optional after it: the turn the system keeps (1: none)
     // "pesi" or "esatta" in place of the cold end: the search by weights or the exhaustive one,
-    // over the orbits of the group these generators make (none: the identity); "estende": the
-    // system of one number less, from the catalogue, with one number more (see ConUnNumeroInPiu)
+    // over the orbits of the group these generators make (none: the identity); "estende" and
+    // "riduce": the catalogue's system of one number less or more, with one number more or less
+    // (see ConUnNumeroInPiu, ConUnNumeroInMeno)
     std::string metodo;
     std::string gruppo;
     std::vector<Permutazione> generatori; // read from gruppo
@@ -89,6 +90,11 @@ std::vector<Voce> LeggiElenco(const std::string& percorso) {
             if (v.tipo != 'G' || v.g < 2 || v.volte != 1 || v.N <= v.gioco)
                 throw ErroreFile(dove + ": only a system \"g if g\" (g of 2 or more, once) of more "
                                         "numbers than it plays grows by one number");
+        } else if (dopo == "riduce") {
+            v.metodo = dopo;
+            if (v.volte != 1 || v.N <= v.gioco)
+                throw ErroreFile(dove + ": only a system that covers once, of more numbers than it "
+                                        "plays, comes from one of a number more");
         } else if (!dopo.empty()) {
             char* fine = nullptr;
             v.fredda = std::strtod(dopo.c_str(), &fine);
@@ -158,19 +164,25 @@ std::uint64_t LimiteInferiore(int N, int K, int t) {
            static_cast<std::uint64_t>(K);
 }
 
-// A covering of the t-sets of N numbers from one of N - 1: its combinations, which hold every
-// t-set without N, and the combinations of K - 1 numbers covering every (t - 1)-set of the
-// N - 1, each with N added, which hold every t-set with N. The system of N - 1 numbers is the
-// catalogue's own, read from the data folder (its line comes earlier); the second part is built
-// by the annealing, from the line's seed and moves, down to the bound at best.
-std::optional<Sistema> ConUnNumeroInPiu(const Voce& v, const std::string& dati, const Ricerca& r) {
-    Voce minore = v;
-    --minore.N;
-    const Sistema base = LeggiSistema(minore.Percorso(dati), minore.N);
-    if (base.K != r.K || !Verifica(base, r.garanzia).Mantenuta())
-        throw ErroreFile(minore.Percorso(dati) + ": not a system \"" +
+// The catalogue's system of the same kind on N + scarto numbers, read from the data folder (its
+// line must come earlier), after proving it keeps the guarantee.
+Sistema Vicino(const Voce& v, int scarto, const std::string& dati, const Ricerca& r) {
+    Voce vicino = v;
+    vicino.N += scarto;
+    const Sistema s = LeggiSistema(vicino.Percorso(dati), vicino.N);
+    if (s.K != r.K || !Verifica(s, r.garanzia).Mantenuta())
+        throw ErroreFile(vicino.Percorso(dati) + ": not a system \"" +
                          std::to_string(r.garanzia.t) + " if " + std::to_string(r.garanzia.m) +
                          "\" of " + std::to_string(r.K) + " numbers");
+    return s;
+}
+
+// A covering of the t-sets of N numbers from one of N - 1: its combinations, which hold every
+// t-set without N, and the combinations of K - 1 numbers covering every (t - 1)-set of the
+// N - 1, each with N added, which hold every t-set with N. The second part is built by the
+// annealing, from the line's seed and moves, down to the bound at best.
+std::optional<Sistema> ConUnNumeroInPiu(const Voce& v, const std::string& dati, const Ricerca& r) {
+    const Sistema base = Vicino(v, -1, dati, r);
     Ricerca parte = r;
     parte.N = r.N - 1;
     parte.K = r.K - 1;
@@ -184,6 +196,25 @@ std::optional<Sistema> ConUnNumeroInPiu(const Voce& v, const std::string& dati, 
     for (const Insieme blocco : perIlNuovo->Blocchi)
         sistema.Blocchi.push_back(blocco | Insieme{1} << (r.N - 1));
     return sistema;
+}
+
+// A system on N numbers from one on N + 1: in every combination holding N + 1, the smallest
+// number it lacks takes its place, and repeated combinations go. A draw among the first N that a
+// combination met in t numbers is still met in those t, so every guarantee that holds once holds.
+Sistema ConUnNumeroInMeno(const Voce& v, const std::string& dati, const Ricerca& r) {
+    const Sistema maggiore = Vicino(v, 1, dati, r);
+    const Insieme ultimo = Insieme{1} << r.N;
+    std::vector<Insieme> blocchi;
+    for (Insieme blocco : maggiore.Blocchi) {
+        if (blocco & ultimo) {
+            blocco &= ~ultimo;
+            blocco |= blocco + 1; // the lowest clear bit: K - 1 numbers leave one below N free
+        }
+        blocchi.push_back(blocco);
+    }
+    std::sort(blocchi.begin(), blocchi.end());
+    blocchi.erase(std::unique(blocchi.begin(), blocchi.end()), blocchi.end());
+    return {r.N, r.K, blocchi};
 }
 
 std::string FileTempi(const std::string& elenco) {
@@ -230,6 +261,7 @@ int CostruisciCatalogo(const std::string& elenco, const std::string& dati,
         const auto sistema = v.metodo == "pesi"      ? CostruisciConPesi(r, v.generatori)
                              : v.metodo == "esatta"  ? CostruisciEsatta(r, v.generatori)
                              : v.metodo == "estende" ? ConUnNumeroInPiu(v, dati, r)
+                             : v.metodo == "riduce"  ? std::optional(ConUnNumeroInMeno(v, dati, r))
                                                      : Costruisci(r);
         const double secondi =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
@@ -305,7 +337,8 @@ int ScriviIndice(const std::string& elenco, const std::string& dati,
                     : v.metodo == "estende"
                         ? ", from " + std::to_string(v.N - 1) + "F" + std::to_string(v.g) + "G" +
                               std::to_string(v.g) + " and a number more"
-                        : "")
+                    : v.metodo == "riduce" ? ", from " + std::to_string(v.N + 1) + " numbers"
+                                           : "")
                 << (v.gruppo.empty() ? "" : " over " + v.gruppo) << " | " << std::fixed
                 << std::setprecision(1) << tempi[chiave] << " | " << (primato ? primato->fonte : "")
                 << " |\n";
