@@ -241,7 +241,8 @@ private slots:
                "5 11 G 2 1 1 200000 pesi (1,2,3,4,5,6,7,8,9,10,11)\n"
                "5 26 G 3 1 1 1000 esatta " +
                    dueTredici.toStdString() +
-                   "\n5 27 G 3 1 1 20000000 estende\n5 25 G 3 1 1 0 riduce\n");
+                   "\n5 27 G 3 1 1 20000000 estende\n5 25 G 3 1 1 0 riduce\n6 8 G 3 1 1 "
+                   "400000\n6 9 G 3 1 1 0 estende\n");
         Scrivi(dir, "record.csv",
                "v,k,m,t,best_known,source\n8,6,6,5,4,\"Tables, second "
                "edition\"\n8,5,2,2,4,\"Pairs\"\n21,5,2,2,21,\"Plane of order 4\"\n"
@@ -284,13 +285,21 @@ private slots:
         QVERIFY(senza == prima);
         QCOMPARE(con.size(), std::size_t(59));
         QVERIFY(testo.contains("| Pick 5 | 27F3G3.cmb | 27 | G | 3 if 3 | 319 |  |  | 1, from "
-                               "26F3G3 and a number more | "));
+                               "26 numbers and one more | "));
+        // For Pick 6 the combinations with the new number come from the Pick 5 system.
+        const Sistema otto = LeggiSistema((dati + "/Pick6/8F3G3.cmb").toStdString(), 8);
+        const Sistema nove = LeggiSistema((dati + "/Pick6/9F3G3.cmb").toStdString(), 9);
+        const Sistema cinque = LeggiSistema((dati + "/Pick5/8F2G2.cmb").toStdString(), 8);
+        QCOMPARE(nove.Blocchi.size(), otto.Blocchi.size() + cinque.Blocchi.size());
+        QVERIFY(Verifica(nove, {3, 3, 1}).Mantenuta());
+        for (const Insieme b : cinque.Blocchi)
+            QVERIFY(std::count(nove.Blocchi.begin(), nove.Blocchi.end(), b | I({9})) == 1);
         // One number less: the 26th gives way in each combination to a number it lacks.
         const Sistema venticinque = LeggiSistema((dati + "/Pick5/25F3G3.cmb").toStdString(), 25);
         QCOMPARE(venticinque.Blocchi.size(), std::size_t(260));
         QVERIFY(Verifica(venticinque, {3, 3, 1}).Mantenuta());
         QVERIFY(testo.contains("| Pick 5 | 25F3G3.cmb | 25 | G | 3 if 3 | 260 |  |  | 1, from 26 "
-                               "numbers | "));
+                               "numbers and one less | "));
         // A system that no longer keeps its guarantee fails the index.
         Scrivi(dir, "dati/Pick6/8F5R.cmb", Record({1, 2, 3, 4, 5, 6}));
         QCOMPARE(Esegui({"indice", elenco, dati, record}), 1);
@@ -302,8 +311,8 @@ private slots:
     void vicinoRifiutato_data() {
         QTest::addColumn<QString>("riga");
         QTest::addColumn<QString>("motivo");
-        QTest::newRow("non una copertura") << "6 10 R - 1 1 1000 estende"
-                                           << "catalogo.txt:1: only a system \"g if g\"";
+        QTest::newRow("uno se uno") << "5 9 G 1 1 1 1000 estende"
+                                    << "catalogo.txt:1: only a system that covers once";
         QTest::newRow("senza il minore") << "5 9 G 2 1 1 1000 estende"
                                          << "Pick5/8F2G2.cmb";
         QTest::newRow("piu volte") << "6 10 R - 2 1 0 riduce"

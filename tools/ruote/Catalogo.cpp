@@ -87,9 +87,10 @@ std::vector<Voce> LeggiElenco(const std::string& percorso) {
             }
         } else if (dopo == "estende") {
             v.metodo = dopo;
-            if (v.tipo != 'G' || v.g < 2 || v.volte != 1 || v.N <= v.gioco)
-                throw ErroreFile(dove + ": only a system \"g if g\" (g of 2 or more, once) of more "
-                                        "numbers than it plays grows by one number");
+            if ((v.tipo == 'G' && v.g < 2) || v.volte != 1 || v.N <= v.gioco)
+                throw ErroreFile(dove + ": only a system that covers once, of more numbers than it "
+                                        "plays (\"g if g\" with g of 2 or more), grows by one "
+                                        "number");
         } else if (dopo == "riduce") {
             v.metodo = dopo;
             if (v.volte != 1 || v.N <= v.gioco)
@@ -164,34 +165,57 @@ std::uint64_t LimiteInferiore(int N, int K, int t) {
            static_cast<std::uint64_t>(K);
 }
 
-// The catalogue's system of the same kind on N + scarto numbers, read from the data folder (its
-// line must come earlier), after proving it keeps the guarantee.
-Sistema Vicino(const Voce& v, int scarto, const std::string& dati, const Ricerca& r) {
-    Voce vicino = v;
-    vicino.N += scarto;
-    const Sistema s = LeggiSistema(vicino.Percorso(dati), vicino.N);
-    if (s.K != r.K || !Verifica(s, r.garanzia).Mantenuta())
-        throw ErroreFile(vicino.Percorso(dati) + ": not a system \"" +
-                         std::to_string(r.garanzia.t) + " if " + std::to_string(r.garanzia.m) +
-                         "\" of " + std::to_string(r.K) + " numbers");
+// A start that is easy to cover where no best size is known: three times the draws over what
+// one combination covers.
+int Stima(const Ricerca& r) {
+    const std::uint64_t perBlocco = EstrazioniCoperte(r.N, r.K, r.garanzia);
+    const double stima = 3.0 * static_cast<double>(Binomiale(r.N, r.garanzia.m)) *
+                         r.garanzia.volte /
+                         static_cast<double>(std::max<std::uint64_t>(perBlocco, 1));
+    return static_cast<int>(std::ceil(stima)) + 2;
+}
+
+// A system of the catalogue, read from the data folder (its line must come earlier), after
+// proving it keeps its guarantee.
+Sistema DalCatalogo(const Voce& v, const std::string& dati) {
+    const Sistema s = LeggiSistema(v.Percorso(dati), v.N);
+    const Garanzia g = v.Garanzia_();
+    if (s.K != v.gioco || !Verifica(s, g).Mantenuta())
+        throw ErroreFile(v.Percorso(dati) + ": not a system \"" + std::to_string(g.t) + " if " +
+                         std::to_string(g.m) + "\" of " + std::to_string(v.gioco) + " numbers");
     return s;
 }
 
-// A covering of the t-sets of N numbers from one of N - 1: its combinations, which hold every
-// t-set without N, and the combinations of K - 1 numbers covering every (t - 1)-set of the
-// N - 1, each with N added, which hold every t-set with N. The second part is built by the
-// annealing, from the line's seed and moves, down to the bound at best.
+// A system on N numbers from one on N - 1: its combinations, which hold every draw without N,
+// and for the draws with N a system of K - 1 numbers per combination on the N - 1 that
+// guarantees t - 1 if m - 1, each combination with N added. The second is the catalogue's own
+// (Pick K - 1, the same kind) or, for K - 1 = 4, built by the annealing from the line's seed
+// and moves, down to the bound at best for a covering.
 std::optional<Sistema> ConUnNumeroInPiu(const Voce& v, const std::string& dati, const Ricerca& r) {
-    const Sistema base = Vicino(v, -1, dati, r);
-    Ricerca parte = r;
-    parte.N = r.N - 1;
-    parte.K = r.K - 1;
-    parte.garanzia = {r.garanzia.t - 1, r.garanzia.t - 1, 1};
-    parte.blocchiObiettivo = static_cast<int>(LimiteInferiore(parte.N, parte.K, parte.garanzia.t));
-    parte.blocchiIniziali = parte.blocchiObiettivo * 5 / 4 + 2;
-    const auto perIlNuovo = Costruisci(parte);
-    if (!perIlNuovo)
-        return std::nullopt;
+    Voce minore = v;
+    --minore.N;
+    const Sistema base = DalCatalogo(minore, dati);
+    Voce parte = minore;
+    --parte.gioco;
+    if (parte.tipo == 'G')
+        --parte.g;
+    std::optional<Sistema> perIlNuovo;
+    if (parte.gioco >= 5) {
+        perIlNuovo = DalCatalogo(parte, dati);
+    } else {
+        Ricerca ricerca = r;
+        ricerca.N = parte.N;
+        ricerca.K = parte.gioco;
+        ricerca.garanzia = parte.Garanzia_();
+        const bool copertura = ricerca.garanzia.m == ricerca.garanzia.t;
+        ricerca.blocchiObiettivo =
+            copertura ? static_cast<int>(LimiteInferiore(ricerca.N, ricerca.K, ricerca.garanzia.t))
+                      : 1;
+        ricerca.blocchiIniziali = copertura ? ricerca.blocchiObiettivo * 5 / 4 + 2 : Stima(ricerca);
+        perIlNuovo = Costruisci(ricerca);
+        if (!perIlNuovo)
+            return std::nullopt;
+    }
     Sistema sistema{r.N, r.K, base.Blocchi};
     for (const Insieme blocco : perIlNuovo->Blocchi)
         sistema.Blocchi.push_back(blocco | Insieme{1} << (r.N - 1));
@@ -202,10 +226,12 @@ std::optional<Sistema> ConUnNumeroInPiu(const Voce& v, const std::string& dati, 
 // number it lacks takes its place, and repeated combinations go. A draw among the first N that a
 // combination met in t numbers is still met in those t, so every guarantee that holds once holds.
 Sistema ConUnNumeroInMeno(const Voce& v, const std::string& dati, const Ricerca& r) {
-    const Sistema maggiore = Vicino(v, 1, dati, r);
+    Voce maggiore = v;
+    ++maggiore.N;
+    const Sistema base = DalCatalogo(maggiore, dati);
     const Insieme ultimo = Insieme{1} << r.N;
     std::vector<Insieme> blocchi;
-    for (Insieme blocco : maggiore.Blocchi) {
+    for (Insieme blocco : base.Blocchi) {
         if (blocco & ultimo) {
             blocco &= ~ultimo;
             blocco |= blocco + 1; // the lowest clear bit: K - 1 numbers leave one below N free
@@ -249,13 +275,7 @@ int CostruisciCatalogo(const std::string& elenco, const std::string& dati,
         // beaten, so for them the search goes on below the record until its budget is spent.
         r.blocchiObiettivo = !primato ? 1 : r.garanzia.m > r.garanzia.t ? migliore - 1 : migliore;
         // A start that is easy to cover: the record with room to spare, or a generous estimate.
-        const std::uint64_t perBlocco = EstrazioniCoperte(r.N, r.K, r.garanzia);
-        const double stima = 3.0 * static_cast<double>(Binomiale(r.N, r.garanzia.m)) *
-                             r.garanzia.volte /
-                             static_cast<double>(std::max<std::uint64_t>(perBlocco, 1));
-        r.blocchiIniziali = v.iniziali > 0 ? v.iniziali
-                            : primato      ? migliore * 5 / 4 + 2
-                                           : static_cast<int>(std::ceil(stima)) + 2;
+        r.blocchiIniziali = v.iniziali > 0 ? v.iniziali : primato ? migliore * 5 / 4 + 2 : Stima(r);
         fs::create_directories(fs::path(v.Percorso(dati)).parent_path());
         const auto inizio = std::chrono::steady_clock::now();
         const auto sistema = v.metodo == "pesi"      ? CostruisciConPesi(r, v.generatori)
@@ -335,10 +355,10 @@ int ScriviIndice(const std::string& elenco, const std::string& dati,
                 << (v.metodo == "pesi"     ? ", weights"
                     : v.metodo == "esatta" ? ", exhaustive"
                     : v.metodo == "estende"
-                        ? ", from " + std::to_string(v.N - 1) + "F" + std::to_string(v.g) + "G" +
-                              std::to_string(v.g) + " and a number more"
-                    : v.metodo == "riduce" ? ", from " + std::to_string(v.N + 1) + " numbers"
-                                           : "")
+                        ? ", from " + std::to_string(v.N - 1) + " numbers and one more"
+                    : v.metodo == "riduce"
+                        ? ", from " + std::to_string(v.N + 1) + " numbers and one less"
+                        : "")
                 << (v.gruppo.empty() ? "" : " over " + v.gruppo) << " | " << std::fixed
                 << std::setprecision(1) << tempi[chiave] << " | " << (primato ? primato->fonte : "")
                 << " |\n";
