@@ -510,6 +510,22 @@ private slots:
         QVERIFY(Simmetrico(*s, generatori));
     }
 
+    // Without a group, the exhaustive search over "3 if 3" with 7 of 30 numbers would hold
+    // gigabytes of bits: it is refused before it starts.
+    void esattaTroppoGrande() {
+        Ricerca r;
+        r.N = 30;
+        r.K = 7;
+        r.garanzia = {3, 3, 1};
+        r.blocchiObiettivo = 142;
+        try {
+            CostruisciEsatta(r, {});
+            QFAIL("accepted");
+        } catch (const ErroreFile& e) {
+            QVERIFY2(QString(e.what()).contains("too many combinations"), e.what());
+        }
+    }
+
     // Generators that are not permutations of 1..N are refused with the fault named.
     void gruppoRifiutato_data() {
         QTest::addColumn<QString>("testo");

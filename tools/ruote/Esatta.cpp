@@ -104,6 +104,12 @@ private:
 std::optional<Sistema> CostruisciEsatta(const Ricerca& r,
                                         const std::vector<Permutazione>& generatori) {
     const std::vector<Permutazione> gruppo = GruppoDellaRicerca(r, generatori, "exhaustive search");
+    // The rows each column covers, as bits: about C(N, K) / order columns of C(N, m) / order.
+    const auto ordine = static_cast<double>(gruppo.size());
+    if (static_cast<double>(Binomiale(r.N, r.K)) / ordine *
+            (static_cast<double>(Binomiale(r.N, r.garanzia.m)) / ordine / 64 + 1) >
+        4e7)
+        throw ErroreFile("too many combinations for the exhaustive search");
     const Incidenza inc = Tabella(r.N, r.K, r.garanzia, gruppo);
     const auto colonne = Esplorazione(inc, r.mosseMassime).Cerca(r.blocchiObiettivo);
     if (!colonne)
