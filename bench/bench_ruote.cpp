@@ -1,6 +1,7 @@
 // The wheel tools: proving a guarantee (whole command and proof alone), counting prize tiers,
 // and the builder's moves per second.
 #include "ruote/Esatta.h"
+#include "ruote/Orbite.h"
 #include "ruote/Pesi.h"
 #include "ruote/Relazione.h"
 #include "ruote/Ruota.h"

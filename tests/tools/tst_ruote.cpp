@@ -1,4 +1,5 @@
 #include "ruote/Esatta.h"
+#include "ruote/Orbite.h"
 #include "ruote/Pesi.h"
 #include "ruote/Ruota.h"
 

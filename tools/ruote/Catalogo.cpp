@@ -1,6 +1,7 @@
 #include "Catalogo.h"
 
 #include "Esatta.h"
+#include "Orbite.h"
 #include "Pesi.h"
 #include "Ruota.h"
 

@@ -7,6 +7,8 @@
 
 #include "Esatta.h"
 
+#include "Orbite.h"
+
 #include <algorithm>
 #include <bit>
 

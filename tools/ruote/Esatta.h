@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Orbite.h"
 #include "Ruota.h"
 
 #include <optional>

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "Orbite.h"
 #include "Ruota.h"
 
-#include <string>
+#include <optional>
 #include <vector>
 
 namespace ruote {

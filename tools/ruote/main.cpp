@@ -8,6 +8,7 @@
 //   tornamatica-ruote indice ELENCO CARTELLA_DATI RECORD
 #include "Catalogo.h"
 #include "Esatta.h"
+#include "Orbite.h"
 #include "Pesi.h"
 #include "Relazione.h"
 #include "Ruota.h"
@@ -106,8 +107,9 @@ int ComandoCostruisci(int argc, char** argv) {
     if (r.blocchiIniziali == 0)
         r.blocchiIniziali = std::max(r.blocchiObiettivo * 5 / 4 + 2, 2);
     const auto inizio = std::chrono::steady_clock::now();
-    const auto sistema = pesi     ? CostruisciConPesi(r, LeggiGeneratori(gruppo, r.N))
-                         : esatta ? CostruisciEsatta(r, LeggiGeneratori(gruppo, r.N))
+    const std::vector<Permutazione> generatori = LeggiGeneratori(gruppo, r.N);
+    const auto sistema = pesi     ? CostruisciConPesi(r, generatori)
+                         : esatta ? CostruisciEsatta(r, generatori)
                                   : Costruisci(r);
     const double secondi =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
