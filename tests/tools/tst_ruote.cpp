@@ -243,11 +243,13 @@ private slots:
                "5 26 G 3 1 1 1000 esatta " +
                    dueTredici.toStdString() +
                    "\n5 27 G 3 1 1 20000000 estende\n5 25 G 3 1 1 0 riduce\n6 8 G 3 1 1 "
-                   "400000\n6 9 G 3 1 1 0 estende\n");
+                   "400000\n6 9 G 3 1 1 0 estende\n"
+                   "6 13 T - 1 1 100000 esatta (1,2,3,4,5,6)(7,8,9,10,11,12)\n"
+                   "6 12 T - 1 1 100000 esatta 2 (1,2,3,4,5,6)(7,8,9,10,11,12)\n");
         Scrivi(dir, "record.csv",
                "v,k,m,t,best_known,source\n8,6,6,5,4,\"Tables, second "
                "edition\"\n8,5,2,2,4,\"Pairs\"\n21,5,2,2,21,\"Plane of order 4\"\n"
-               "26,5,3,3,260,\"Two thirteens\"\n");
+               "26,5,3,3,260,\"Two thirteens\"\n13,6,6,3,2,\"Two halves\"\n");
         const QString dati = dir.filePath("dati"), record = dir.filePath("record.csv");
         QCOMPARE(Esegui({"catalogo", elenco, dati, record}), 0);
         const Sistema r = LeggiSistema((dati + "/Pick6/8F5R.cmb").toStdString(), 8);
@@ -272,6 +274,12 @@ private slots:
         QVERIFY(testo.contains("| Pick 5 | 26F3G3.cmb | 26 | G | 3 if 3 | 260 | 260 | 1.00 | 1, "
                                "exhaustive over " +
                                dueTredici + " | "));
+        // For a lotto design too it looks for the best-known size, not one below it.
+        QVERIFY(testo.contains("| Pick 6 | 13F3T.cmb | 13 | T | 3 if 6 | 2 | 2 | 1.00 | 1, "
+                               "exhaustive over (1,2,3,4,5,6)(7,8,9,10,11,12) | "));
+        // Where none is published, the size it looks for is written on the line.
+        QVERIFY(testo.contains("| Pick 6 | 12F3T.cmb | 12 | T | 3 if 6 | 2 |  |  | 1, "
+                               "exhaustive over (1,2,3,4,5,6)(7,8,9,10,11,12) | "));
         // One number more: the system of 26 numbers as it stands, and for the 27th every pair of
         // the 26 under a combination of four.
         const Sistema ventisei = LeggiSistema((dati + "/Pick5/26F3G3.cmb").toStdString(), 26);
@@ -308,8 +316,9 @@ private slots:
 
     // A system grown by one number needs a covering of one number less in the catalogue, one cut
     // by a number the system of a number more: other kinds are refused when the list is read, a
-    // missing system when it is built, each named.
-    void vicinoRifiutato_data() {
+    // missing system when it is built, each named. A size for the exhaustive search that is not a
+    // plain number is refused too.
+    void rigaRifiutata_data() {
         QTest::addColumn<QString>("riga");
         QTest::addColumn<QString>("motivo");
         QTest::newRow("uno se uno") << "5 9 G 1 1 1 1000 estende"
@@ -320,8 +329,12 @@ private slots:
                                    << "catalogo.txt:1: only a system that covers once";
         QTest::newRow("senza il maggiore") << "6 10 R - 1 1 0 riduce"
                                            << "Pick6/11F5R.cmb";
+        QTest::newRow("misura troppo grande") << "6 12 T - 1 1 1000 esatta 99999999999 (1,2)"
+                                              << "catalogo.txt:1: not a catalogue line";
+        QTest::newRow("misura non numero") << "6 12 T - 1 1 1000 esatta 2x (1,2)"
+                                           << "catalogo.txt:1: not a catalogue line";
     }
-    void vicinoRifiutato() {
+    void rigaRifiutata() {
         QFETCH(QString, riga);
         QFETCH(QString, motivo);
         QTemporaryDir dir;

@@ -37,6 +37,7 @@ struct Voce {
     // "riduce": the catalogue's system of one number less or more, with one number more or less
     // (see ConUnNumeroInPiu, ConUnNumeroInMeno)
     std::string metodo;
+    int cercati = 0; // optional after "esatta": the size it looks for (0: the best known)
     std::string gruppo;
     std::vector<Permutazione> generatori; // read from gruppo
 
@@ -81,6 +82,15 @@ std::vector<Voce> LeggiElenco(const std::string& percorso) {
         if (campi >> dopo && (dopo == "pesi" || dopo == "esatta")) {
             v.metodo = dopo;
             campi >> v.gruppo;
+            if (dopo == "esatta" && !v.gruppo.empty() &&
+                std::isdigit(static_cast<unsigned char>(v.gruppo[0]))) {
+                if (v.gruppo.size() > 6 ||
+                    v.gruppo.find_first_not_of("0123456789") != std::string::npos)
+                    throw ErroreFile(dove + ": not a catalogue line");
+                v.cercati = std::stoi(v.gruppo);
+                v.gruppo.clear();
+                campi >> v.gruppo;
+            }
             try {
                 v.generatori = LeggiGeneratori(v.gruppo, v.N);
             } catch (const ErroreFile& e) {
@@ -274,7 +284,13 @@ int CostruisciCatalogo(const std::string& elenco, const std::string& dati,
         const int migliore = primato ? primato->blocchi : 0;
         // A covering's record is the end of the search; published lotto designs are often
         // beaten, so for them the search goes on below the record until its budget is spent.
-        r.blocchiObiettivo = !primato ? 1 : r.garanzia.m > r.garanzia.t ? migliore - 1 : migliore;
+        // The exhaustive search looks for the record itself: below it, it would spend its whole
+        // budget proving there is nothing and then keep nothing.
+        const bool sottoIlPrimato = r.garanzia.m > r.garanzia.t && v.metodo != "esatta";
+        r.blocchiObiettivo = v.cercati > 0    ? v.cercati
+                             : !primato       ? 1
+                             : sottoIlPrimato ? migliore - 1
+                                              : migliore;
         // A start that is easy to cover: the record with room to spare, or a generous estimate.
         r.blocchiIniziali = v.iniziali > 0 ? v.iniziali : primato ? migliore * 5 / 4 + 2 : Stima(r);
         fs::create_directories(fs::path(v.Percorso(dati)).parent_path());
