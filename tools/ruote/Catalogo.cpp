@@ -176,9 +176,11 @@ std::uint64_t LimiteInferiore(int N, int K, int t) {
            static_cast<std::uint64_t>(K);
 }
 
-// A start that is easy to cover where no best size is known: three times the draws over what
-// one combination covers.
-int Stima(const Ricerca& r) {
+// A start that is easy to cover: a known size with room to spare or, where none is known (0),
+// three times the draws over what one combination covers.
+int Partenza(const Ricerca& r, int noto) {
+    if (noto > 0)
+        return noto * 5 / 4 + 2;
     const std::uint64_t perBlocco = EstrazioniCoperte(r.N, r.K, r.garanzia);
     const double stima = 3.0 * static_cast<double>(Binomiale(r.N, r.garanzia.m)) *
                          r.garanzia.volte /
@@ -222,7 +224,7 @@ std::optional<Sistema> ConUnNumeroInPiu(const Voce& v, const std::string& dati, 
         ricerca.blocchiObiettivo =
             copertura ? static_cast<int>(LimiteInferiore(ricerca.N, ricerca.K, ricerca.garanzia.t))
                       : 1;
-        ricerca.blocchiIniziali = copertura ? ricerca.blocchiObiettivo * 5 / 4 + 2 : Stima(ricerca);
+        ricerca.blocchiIniziali = Partenza(ricerca, copertura ? ricerca.blocchiObiettivo : 0);
         perIlNuovo = Costruisci(ricerca);
         if (!perIlNuovo)
             return std::nullopt;
@@ -291,8 +293,7 @@ int CostruisciCatalogo(const std::string& elenco, const std::string& dati,
                              : !primato       ? 1
                              : sottoIlPrimato ? migliore - 1
                                               : migliore;
-        // A start that is easy to cover: the record with room to spare, or a generous estimate.
-        r.blocchiIniziali = v.iniziali > 0 ? v.iniziali : primato ? migliore * 5 / 4 + 2 : Stima(r);
+        r.blocchiIniziali = v.iniziali > 0 ? v.iniziali : Partenza(r, migliore);
         fs::create_directories(fs::path(v.Percorso(dati)).parent_path());
         const auto inizio = std::chrono::steady_clock::now();
         const auto sistema = v.metodo == "pesi"      ? CostruisciConPesi(r, v.generatori)
