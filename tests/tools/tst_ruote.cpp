@@ -479,7 +479,8 @@ private slots:
     // many as any can): the plane of 13 points under its turn alone, one orbit; the 260 blocks
     // of 5 covering every three of 26 numbers under two thirteens, where some orbits are half
     // as long as others; the plane of 7 points with no group, where every block must be found
-    // one by one. A budget of nodes too small ends with nothing.
+    // one by one. A budget of nodes too small ends with nothing, and says it ran out rather than
+    // that there is none.
     void esatta_data() {
         QTest::addColumn<int>("N");
         QTest::addColumn<int>("K");
@@ -488,14 +489,16 @@ private slots:
         QTest::addColumn<int>("obiettivo");
         QTest::addColumn<int>("nodi");
         QTest::addColumn<bool>("trovato");
+        QTest::addColumn<bool>("completa"); // ended within its budget of nodes
         const QString tredici = "(1,2,3,4,5,6,7,8,9,10,11,12,13)";
-        QTest::newRow("piano di 13") << 13 << 4 << 2 << tredici << 13 << 1000 << true;
-        QTest::newRow("piano di 13, uno in meno") << 13 << 4 << 2 << tredici << 12 << 1000 << false;
-        QTest::newRow("3 se 3 su 26") << 26 << 5 << 3 << dueTredici << 260 << 1000 << true;
+        QTest::newRow("piano di 13") << 13 << 4 << 2 << tredici << 13 << 1000 << true << true;
+        QTest::newRow("piano di 13, uno in meno")
+            << 13 << 4 << 2 << tredici << 12 << 1000 << false << true;
+        QTest::newRow("3 se 3 su 26") << 26 << 5 << 3 << dueTredici << 260 << 1000 << true << true;
         QTest::newRow("3 se 3 su 26, uno in meno")
-            << 26 << 5 << 3 << dueTredici << 259 << 1000 << false;
-        QTest::newRow("piano di 7") << 7 << 3 << 2 << "" << 7 << 100000 << true;
-        QTest::newRow("nodi finiti") << 26 << 5 << 3 << dueTredici << 260 << 1 << false;
+            << 26 << 5 << 3 << dueTredici << 259 << 1000 << false << true;
+        QTest::newRow("piano di 7") << 7 << 3 << 2 << "" << 7 << 100000 << true << true;
+        QTest::newRow("nodi finiti") << 26 << 5 << 3 << dueTredici << 260 << 1 << false << false;
     }
     void esatta() {
         QFETCH(int, N);
@@ -505,6 +508,7 @@ private slots:
         QFETCH(int, obiettivo);
         QFETCH(int, nodi);
         QFETCH(bool, trovato);
+        QFETCH(bool, completa);
         Ricerca r;
         r.N = N;
         r.K = K;
@@ -512,8 +516,12 @@ private slots:
         r.blocchiObiettivo = obiettivo;
         r.mosseMassime = static_cast<std::uint64_t>(nodi);
         const auto generatori = LeggiGeneratori(gruppo.toStdString(), N);
-        const auto s = CostruisciEsatta(r, generatori);
+        EsitoEsatta esito;
+        const auto s = CostruisciEsatta(r, generatori, &esito);
         QCOMPARE(bool(s), trovato);
+        // Told apart: a search that proved there is none, and one that ran out of nodes.
+        QCOMPARE(esito.completa, completa);
+        QVERIFY(esito.nodi >= 1 && esito.nodi <= static_cast<std::uint64_t>(nodi) + 1);
         if (!s)
             return;
         QCOMPARE(int(s->Blocchi.size()), obiettivo);

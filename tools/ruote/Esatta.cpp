@@ -41,6 +41,9 @@ public:
                 [&](std::uint32_t a, std::uint32_t b) { return perBlocco[a] > perBlocco[b]; });
     }
 
+    std::uint64_t Nodi() const { return nodi_; }
+    bool Completa() const { return nodi_ <= nodiMassimi_; }
+
     // The columns of a system of `budget` combinations or less, if one is found.
     std::optional<std::vector<std::uint32_t>> Cerca(std::int64_t budget) {
         std::vector<std::uint64_t> coperte(parole_, 0);
@@ -104,7 +107,8 @@ private:
 } // namespace
 
 std::optional<Sistema> CostruisciEsatta(const Ricerca& r,
-                                        const std::vector<Permutazione>& generatori) {
+                                        const std::vector<Permutazione>& generatori,
+                                        EsitoEsatta* esito) {
     const std::vector<Permutazione> gruppo = GruppoDellaRicerca(r, generatori, "exhaustive search");
     // The rows each column covers, as bits: about C(N, K) / order columns of C(N, m) / order.
     const auto ordine = static_cast<double>(gruppo.size());
@@ -113,7 +117,10 @@ std::optional<Sistema> CostruisciEsatta(const Ricerca& r,
         4e7)
         throw ErroreFile("too many combinations for the exhaustive search");
     const Incidenza inc = Tabella(r.N, r.K, r.garanzia, gruppo);
-    const auto colonne = Esplorazione(inc, r.mosseMassime).Cerca(r.blocchiObiettivo);
+    Esplorazione esplorazione(inc, r.mosseMassime);
+    const auto colonne = esplorazione.Cerca(r.blocchiObiettivo);
+    if (esito)
+        *esito = {esplorazione.Nodi(), esplorazione.Completa()};
     if (!colonne)
         return std::nullopt;
     Sistema sistema{r.N, r.K, {}};

@@ -108,11 +108,18 @@ int ComandoCostruisci(int argc, char** argv) {
         r.blocchiIniziali = std::max(r.blocchiObiettivo * 5 / 4 + 2, 2);
     const auto inizio = std::chrono::steady_clock::now();
     const std::vector<Permutazione> generatori = LeggiGeneratori(gruppo, r.N);
+    EsitoEsatta esito;
     const auto sistema = pesi     ? CostruisciConPesi(r, generatori)
-                         : esatta ? CostruisciEsatta(r, generatori)
+                         : esatta ? CostruisciEsatta(r, generatori, &esito)
                                   : Costruisci(r);
     const double secondi =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
+    if (!sistema && esatta && esito.completa) {
+        std::cerr << "no system of " << r.blocchiObiettivo
+                  << " combinations or fewer over the group: the search went through every branch ("
+                  << esito.nodi << " nodes)\n";
+        return 1;
+    }
     if (!sistema) {
         std::cerr << "no system found within the budget\n";
         return 1;
