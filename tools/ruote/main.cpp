@@ -114,14 +114,14 @@ int ComandoCostruisci(int argc, char** argv) {
                                   : Costruisci(r);
     const double secondi =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
-    if (!sistema && esatta && esito.completa) {
-        std::cerr << "no system of " << r.blocchiObiettivo
-                  << " combinations or fewer over the group: the search went through every branch ("
-                  << esito.nodi << " nodes)\n";
-        return 1;
-    }
     if (!sistema) {
-        std::cerr << "no system found within the budget\n";
+        if (esatta && esito.completa)
+            std::cerr << "no system of " << r.blocchiObiettivo
+                      << " combinations or fewer over the group: the search went through every"
+                         " branch ("
+                      << esito.nodi << " nodes)\n";
+        else
+            std::cerr << "no system found within the budget\n";
         return 1;
     }
     ScriviSistema(uscita, *sistema);
