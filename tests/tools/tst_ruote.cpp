@@ -522,6 +522,21 @@ private slots:
         // Told apart: a search that proved there is none, and one that ran out of nodes.
         QCOMPARE(esito.completa, completa);
         QVERIFY(esito.nodi >= 1 && esito.nodi <= static_cast<std::uint64_t>(nodi) + 1);
+        // The command says which of the two it was.
+        QTemporaryDir dir;
+        QStringList argomenti;
+        argomenti << "costruisci" << QString::number(N) << QString::number(K) << QString::number(t)
+                  << QString::number(t) << "--uscita" << dir.filePath("s.cmb") << "--esatta"
+                  << "--obiettivo" << QString::number(obiettivo) << "--mosse"
+                  << QString::number(nodi);
+        if (!gruppo.isEmpty())
+            argomenti << "--gruppo" << gruppo;
+        QString errori;
+        QCOMPARE(Esegui(argomenti, &errori), trovato ? 0 : 1);
+        if (!trovato)
+            QVERIFY2(errori.contains(completa ? "the search went through every branch"
+                                              : "no system found within the budget"),
+                     qPrintable(errori));
         if (!s)
             return;
         QCOMPARE(int(s->Blocchi.size()), obiettivo);
