@@ -240,6 +240,7 @@ private slots:
                "# game N kind g multiplicity seed moves\n6 8 R - 1 3 400000\n5 8 G 2 1 1 400000\n"
                "5 21 G 2 1 1 400000 0.2 0 21\n7 13 R - 1 1 200000 pesi\n"
                "5 11 G 2 1 1 200000 pesi (1,2,3,4,5,6,7,8,9,10,11)\n"
+               "5 9 G 2 1 1 100 pesi (1,2,3) ripresa 2 10000\n"
                "5 26 G 3 1 1 1000 esatta " +
                    dueTredici.toStdString() +
                    "\n5 27 G 3 1 1 20000000 estende\n5 25 G 3 1 1 0 riduce\n6 8 G 3 1 1 "
@@ -270,6 +271,8 @@ private slots:
         QVERIFY(testo.contains(" | 1, weights | "));
         QVERIFY(testo.contains("| Pick 5 | 11F2G2.cmb | 11 | G | 2 if 2 | "));
         QVERIFY(testo.contains(" | 1, weights over (1,2,3,4,5,6,7,8,9,10,11) | "));
+        QVERIFY(testo.contains("| Pick 5 | 9F2G2.cmb | 9 | G | 2 if 2 | "));
+        QVERIFY(testo.contains(" | 1, weights over (1,2,3), taken up with seed 2 | "));
         // The exhaustive search, over a group, reaching the best-known size it is given.
         QVERIFY(testo.contains("| Pick 5 | 26F3G3.cmb | 26 | G | 3 if 3 | 260 | 260 | 1.00 | 1, "
                                "exhaustive over " +
@@ -317,7 +320,8 @@ private slots:
     // A system grown by one number needs a covering of one number less in the catalogue, one cut
     // by a number the system of a number more: other kinds are refused when the list is read, a
     // missing system when it is built, each named. A size for the exhaustive search that is not a
-    // plain number is refused too.
+    // plain number is refused too, and so are a second course of the search by weights without
+    // its seed and steps or after another search, and a word the list does not know.
     void rigaRifiutata_data() {
         QTest::addColumn<QString>("riga");
         QTest::addColumn<QString>("motivo");
@@ -333,6 +337,12 @@ private slots:
                                               << "catalogo.txt:1: not a catalogue line";
         QTest::newRow("misura non numero") << "6 12 T - 1 1 1000 esatta 2x (1,2)"
                                            << "catalogo.txt:1: not a catalogue line";
+        QTest::newRow("ripresa senza passi") << "5 9 G 2 1 1 1000 pesi (1,2,3) ripresa 4"
+                                             << "catalogo.txt:1: \"ripresa\" needs a seed";
+        QTest::newRow("ripresa nella esatta") << "5 9 G 2 1 1 1000 esatta ripresa 4 1000"
+                                              << "catalogo.txt:1: not a catalogue line";
+        QTest::newRow("parola in piu") << "5 9 G 2 1 1 1000 pesi (1,2,3) poi"
+                                       << "catalogo.txt:1: not a catalogue line";
     }
     void rigaRifiutata() {
         QFETCH(QString, riga);
@@ -472,6 +482,29 @@ private slots:
         QCOMPARE(CostruisciConPesi(r, generatori)->Blocchi, a->Blocchi);
         if (simmetrico)
             QVERIFY(Simmetrico(*a, generatori));
+    }
+
+    // A system the first course of the search left well above the best size reaches it when taken
+    // up once more with a seed of its own ("4 if 5" on 13 numbers: 59 combinations after 1,000
+    // steps, then 48), and the same seeds give the same system.
+    void ripresa() {
+        Ricerca r;
+        r.N = 13;
+        r.K = 5;
+        r.garanzia = {4, 5, 1};
+        r.blocchiObiettivo = 48;
+        r.seme = 3;
+        r.mosseMassime = 1000;
+        const auto primo = CostruisciConPesi(r);
+        QVERIFY(primo);
+        QVERIFY(primo->Blocchi.size() > 50);
+        r.semeRipresa = 2;
+        r.passiRipresa = 2'000'000;
+        const auto ripreso = CostruisciConPesi(r);
+        QVERIFY(ripreso);
+        QCOMPARE(ripreso->Blocchi.size(), std::size_t(48));
+        QVERIFY(Verifica(*ripreso, r.garanzia).Mantenuta());
+        QCOMPARE(CostruisciConPesi(r)->Blocchi, ripreso->Blocchi);
     }
 
     // The exhaustive search finds a system of the goal's size where one keeps the group, and

@@ -40,6 +40,9 @@ struct Voce {
     int cercati = 0; // optional after "esatta": the size it looks for (0: the best known)
     std::string gruppo;
     std::vector<Permutazione> generatori; // read from gruppo
+    // optional after "pesi" and its generators: "ripresa" with a seed and steps, to take up the
+    // best system once more without the group
+    std::uint64_t semeRipresa = 1, passiRipresa = 0;
 
     Garanzia Garanzia_() const {
         if (tipo == 'G')
@@ -90,6 +93,17 @@ std::vector<Voce> LeggiElenco(const std::string& percorso) {
                 v.cercati = std::stoi(v.gruppo);
                 v.gruppo.clear();
                 campi >> v.gruppo;
+            }
+            std::string parola;
+            if (v.gruppo == "ripresa")
+                std::swap(parola, v.gruppo);
+            else if (dopo == "pesi")
+                campi >> parola;
+            if (parola == "ripresa" && dopo == "pesi") {
+                if (!(campi >> v.semeRipresa >> v.passiRipresa) || v.passiRipresa == 0)
+                    throw ErroreFile(dove + ": \"ripresa\" needs a seed and a number of steps");
+            } else if (!parola.empty()) {
+                throw ErroreFile(dove + ": not a catalogue line");
             }
             try {
                 v.generatori = LeggiGeneratori(v.gruppo, v.N);
@@ -282,6 +296,8 @@ int CostruisciCatalogo(const std::string& elenco, const std::string& dati,
         r.mosseMassime = v.mosse;
         r.temperaturaFredda = v.fredda;
         r.ciclo = v.ciclo;
+        r.semeRipresa = v.semeRipresa;
+        r.passiRipresa = v.passiRipresa;
         const Primato* primato = Migliore(record, v);
         const int migliore = primato ? primato->blocchi : 0;
         // A covering's record is the end of the search; published lotto designs are often
@@ -377,7 +393,10 @@ int ScriviIndice(const std::string& elenco, const std::string& dati,
                     : v.metodo == "riduce"
                         ? ", from " + std::to_string(v.N + 1) + " numbers and one less"
                         : "")
-                << (v.gruppo.empty() ? "" : " over " + v.gruppo) << " | " << std::fixed
+                << (v.gruppo.empty() ? "" : " over " + v.gruppo)
+                << (v.passiRipresa > 0 ? ", taken up with seed " + std::to_string(v.semeRipresa)
+                                       : "")
+                << " | " << std::fixed
                 << std::setprecision(1) << tempi[chiave] << " | " << (primato ? primato->fonte : "")
                 << " |\n";
         Somma& somma = perGruppo["Pick " + std::to_string(v.gioco) + " " + v.tipo];

@@ -237,23 +237,61 @@ bool PassoLeggero(const Ricerca& r) {
            1e7;
 }
 
+std::vector<std::uint32_t> Ranghi(const Sistema& sistema) {
+    std::vector<std::uint32_t> ranghi;
+    for (const Insieme blocco : sistema.Blocchi)
+        ranghi.push_back(Rango(blocco));
+    return ranghi;
+}
+
+bool Migliora(const std::optional<Sistema>& nuovo, const std::optional<Sistema>& vecchio) {
+    return nuovo && (!vecchio || nuovo->Blocchi.size() < vecchio->Blocchi.size());
+}
+
 } // namespace
 
 std::optional<Sistema> CostruisciConPesi(const Ricerca& r,
                                          const std::vector<Permutazione>& generatori) {
     const std::vector<Permutazione> gruppo = GruppoDellaRicerca(r, generatori, "search by weights");
-    const auto simmetrico = Cerca(r, Tabella(r.N, r.K, r.garanzia, gruppo), {});
-    if (gruppo.size() == 1 || !simmetrico ||
-        static_cast<int>(simmetrico->Blocchi.size()) <= r.blocchiObiettivo || !TabellaCiSta(r, 1) ||
-        !PassoLeggero(r))
-        return simmetrico;
+    const bool ripresa = r.passiRipresa > 0;
+    const bool liberaCiSta = TabellaCiSta(r, 1) && PassoLeggero(r);
+    if (ripresa && !liberaCiSta)
+        throw ErroreFile("the search by weights cannot take up a system of " +
+                         std::to_string(r.N) + " numbers without a group: too large");
+    // Without a group the columns are the combinations in the order of their ranks.
+    std::optional<Incidenza> libera;
+    auto Libera = [&]() -> const Incidenza& {
+        if (!libera)
+            libera = Tabella(r.N, r.K, r.garanzia, Gruppo(r.N, {}, 1));
+        return *libera;
+    };
+    auto trovato = gruppo.size() == 1 ? Cerca(r, Libera(), {})
+                                      : Cerca(r, Tabella(r.N, r.K, r.garanzia, gruppo), {});
+    auto Raggiunto = [&] {
+        return trovato && static_cast<int>(trovato->Blocchi.size()) <= r.blocchiObiettivo;
+    };
+    if (!trovato || Raggiunto() || !liberaCiSta)
+        return trovato;
     // Short of the goal, the best symmetric system goes on without the symmetry, from where it
-    // stands: without a group the columns are the combinations in the order of their ranks.
-    std::vector<std::uint32_t> iniziali;
-    for (const Insieme blocco : simmetrico->Blocchi)
-        iniziali.push_back(Rango(blocco));
-    auto libero = Cerca(r, Tabella(r.N, r.K, r.garanzia, Gruppo(r.N, {}, 1)), iniziali);
-    return libero && libero->Blocchi.size() < simmetrico->Blocchi.size() ? libero : simmetrico;
+    // stands.
+    if (gruppo.size() > 1) {
+        auto libero = Cerca(r, Libera(), Ranghi(*trovato));
+        if (Migliora(libero, trovato))
+            trovato = std::move(libero);
+    }
+    if (!ripresa || Raggiunto())
+        return trovato;
+    // Still short, the best system so far is taken up once more with a seed of its own: where
+    // the search has settled, a new course of steps from it may still take a combination out.
+    Ricerca ripresaDa = r;
+    ripresaDa.seme = r.semeRipresa;
+    ripresaDa.mosseMassime = r.passiRipresa;
+    // Its combinations in the order of their ranks: the same system takes up the same way,
+    // however it was reached.
+    std::vector<std::uint32_t> iniziali = Ranghi(*trovato);
+    std::sort(iniziali.begin(), iniziali.end());
+    auto ripreso = Cerca(ripresaDa, Libera(), iniziali);
+    return Migliora(ripreso, trovato) ? ripreso : trovato;
 }
 
 } // namespace ruote

@@ -11,7 +11,9 @@ namespace ruote {
 // systems, where every combination of the N numbers fits in memory with the draws it covers.
 // With generators, the system is a union of whole orbits of the group they make. Uses N, K, the
 // guarantee (covered once), the seed, the budget in steps and the goal; the same parameters
-// always give the same system. Throws for a system too large to hold.
+// always give the same system. Short of the goal, the best system goes on without the group from
+// where it stands and then, when the search is given steps to take it up, once more from the
+// best with a seed of its own. Throws for a system too large to hold.
 std::optional<Sistema> CostruisciConPesi(const Ricerca& ricerca,
                                          const std::vector<Permutazione>& generatori = {});
 

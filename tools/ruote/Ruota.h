@@ -83,6 +83,10 @@ struct Ricerca {
     // many of the smallest known systems have such a symmetry. Short of the goal, the best
     // symmetric system found then goes on without the symmetry, on the same budget.
     int ciclo = 1;
+    // The search by weights only: short of the goal, it takes up its best system once more,
+    // without any group, with this seed and budget in steps (no steps: it does not).
+    std::uint64_t semeRipresa = 1;
+    std::uint64_t passiRipresa = 0;
 };
 
 // Throws for parameters no search can take (sizes out of range, a guarantee the combinations

@@ -3,7 +3,8 @@
 //   tornamatica-ruote verifica FILE N t m [volte] [--livelli]
 //   tornamatica-ruote costruisci N K t m [volte] --uscita FILE [--seme S] [--mosse M]
 //                                                [--obiettivo B] [--iniziali B] [--fredda T]
-//                                                [--ciclo C] [--pesi | --esatta] [--gruppo G]
+//                                                [--ciclo C] [--pesi [--ripresa S M] | --esatta]
+//                                                [--gruppo G]
 //   tornamatica-ruote catalogo ELENCO CARTELLA_DATI RECORD [i/n]
 //   tornamatica-ruote indice ELENCO CARTELLA_DATI RECORD
 #include "Catalogo.h"
@@ -31,7 +32,7 @@ int Uso() {
                  "  tornamatica-ruote verifica FILE N t m [volte] [--livelli]\n"
                  "  tornamatica-ruote costruisci N K t m [volte] --uscita FILE [--seme S]"
                  " [--mosse M] [--obiettivo B] [--iniziali B] [--fredda T] [--ciclo C]"
-                 " [--pesi | --esatta] [--gruppo G]\n"
+                 " [--pesi [--ripresa S M] | --esatta] [--gruppo G]\n"
                  "  tornamatica-ruote catalogo ELENCO CARTELLA_DATI RECORD [i/n]\n"
                  "  tornamatica-ruote indice ELENCO CARTELLA_DATI RECORD\n";
     return 2;
@@ -87,7 +88,10 @@ int ComandoCostruisci(int argc, char** argv) {
             r.blocchiIniziali = Intero(valore());
         else if (a == "--ciclo")
             r.ciclo = Intero(valore());
-        else if (a == "--pesi")
+        else if (a == "--ripresa") {
+            r.semeRipresa = std::stoull(valore());
+            r.passiRipresa = std::stoull(valore());
+        } else if (a == "--pesi")
             pesi = true;
         else if (a == "--esatta")
             esatta = true;
@@ -99,7 +103,7 @@ int ComandoCostruisci(int argc, char** argv) {
             return Uso();
     }
     if (posizionali < 4 || uscita.empty() || (!gruppo.empty() && !pesi && !esatta) ||
-        (pesi && esatta))
+        (r.passiRipresa > 0 && !pesi) || (pesi && esatta))
         return Uso();
     r.N = valori[0];
     r.K = valori[1];
