@@ -286,11 +286,11 @@ std::optional<Sistema> CostruisciConPesi(const Ricerca& r,
     Ricerca ripresaDa = r;
     ripresaDa.seme = r.semeRipresa;
     ripresaDa.mosseMassime = r.passiRipresa;
-    // Its combinations in the order of their ranks: the same system takes up the same way,
+    // Its combinations in the order its file holds them: the same system takes up the same way,
     // however it was reached.
-    std::vector<std::uint32_t> iniziali = Ranghi(*trovato);
-    std::sort(iniziali.begin(), iniziali.end());
-    auto ripreso = Cerca(ripresaDa, Libera(), iniziali);
+    Sistema scritto = *trovato;
+    OrdinaComeNelFile(scritto.Blocchi);
+    auto ripreso = Cerca(ripresaDa, Libera(), Ranghi(scritto));
     return Migliora(ripreso, trovato) ? ripreso : trovato;
 }
 

@@ -86,10 +86,8 @@ Sistema LeggiSistema(const std::string& percorso, int N) {
     return sistema;
 }
 
-void ScriviSistema(const std::string& percorso, const Sistema& sistema) {
-    std::vector<Insieme> ordinati = sistema.Blocchi;
-    // A stable, readable order: by the sorted positions.
-    std::sort(ordinati.begin(), ordinati.end(), [](Insieme a, Insieme b) {
+void OrdinaComeNelFile(std::vector<Insieme>& blocchi) {
+    std::sort(blocchi.begin(), blocchi.end(), [](Insieme a, Insieme b) {
         while (a && b) {
             const int x = std::countr_zero(a), y = std::countr_zero(b);
             if (x != y)
@@ -99,6 +97,11 @@ void ScriviSistema(const std::string& percorso, const Sistema& sistema) {
         }
         return b != 0;
     });
+}
+
+void ScriviSistema(const std::string& percorso, const Sistema& sistema) {
+    std::vector<Insieme> ordinati = sistema.Blocchi;
+    OrdinaComeNelFile(ordinati);
     std::ofstream file(percorso, std::ios::binary | std::ios::trunc);
     for (Insieme blocco : ordinati) {
         char record[10] = {};

@@ -41,7 +41,11 @@ public:
 // is not a whole number of records, a record whose numbers are not all different or not in
 // 1..N, and records of different sizes.
 Sistema LeggiSistema(const std::string& percorso, int N);
+// Writes the combinations in the order OrdinaComeNelFile gives them.
 void ScriviSistema(const std::string& percorso, const Sistema& sistema);
+// A stable, readable order: by the numbers of each combination from the smallest, compared in
+// turn.
+void OrdinaComeNelFile(std::vector<Insieme>& blocchi);
 
 struct Esito {
     std::uint64_t Estrazioni = 0; // m-sets examined
