@@ -486,7 +486,9 @@ private slots:
 
     // A system the first course of the search left well above the best size reaches it when taken
     // up once more with a seed of its own ("4 if 5" on 13 numbers: 59 combinations after 1,000
-    // steps, then 48), and the same seeds give the same system.
+    // steps, then 48), and the same seeds give the same system. Taken up from its file by the
+    // command, the first system gives that same system again; a file that does not keep the
+    // guarantee is refused.
     void ripresa() {
         Ricerca r;
         r.N = 13;
@@ -505,6 +507,26 @@ private slots:
         QCOMPARE(ripreso->Blocchi.size(), std::size_t(48));
         QVERIFY(Verifica(*ripreso, r.garanzia).Mantenuta());
         QCOMPARE(CostruisciConPesi(r)->Blocchi, ripreso->Blocchi);
+
+        QTemporaryDir dir;
+        const QString primoFile = dir.filePath("primo.cmb"), ripresoFile = dir.filePath("48.cmb");
+        ScriviSistema(primoFile.toStdString(), *primo);
+        const QStringList comando = {"costruisci", "13",     "5",        "4",         "5",
+                                     "--seme",     "2",      "--mosse",  "2000000",   "--obiettivo",
+                                     "48",         "--pesi", "--uscita", ripresoFile, "--da"};
+        QCOMPARE(Esegui(comando + QStringList{primoFile}), 0);
+        std::vector<Insieme> daFile = LeggiSistema(ripresoFile.toStdString(), 13).Blocchi,
+                             atteso = ripreso->Blocchi;
+        std::sort(daFile.begin(), daFile.end());
+        std::sort(atteso.begin(), atteso.end());
+        QVERIFY(daFile == atteso);
+
+        Sistema monco = *primo;
+        monco.Blocchi.pop_back();
+        ScriviSistema(primoFile.toStdString(), monco);
+        QString errori;
+        QCOMPARE(Esegui(comando + QStringList{primoFile}, &errori), 2);
+        QVERIFY2(errori.contains("does not keep the guarantee"), qPrintable(errori));
     }
 
     // The exhaustive search finds a system of the goal's size where one keeps the group, and

@@ -396,9 +396,8 @@ int ScriviIndice(const std::string& elenco, const std::string& dati,
                 << (v.gruppo.empty() ? "" : " over " + v.gruppo)
                 << (v.passiRipresa > 0 ? ", taken up with seed " + std::to_string(v.semeRipresa)
                                        : "")
-                << " | " << std::fixed
-                << std::setprecision(1) << tempi[chiave] << " | " << (primato ? primato->fonte : "")
-                << " |\n";
+                << " | " << std::fixed << std::setprecision(1) << tempi[chiave] << " | "
+                << (primato ? primato->fonte : "") << " |\n";
         Somma& somma = perGruppo["Pick " + std::to_string(v.gioco) + " " + v.tipo];
         ++somma.sistemi;
         somma.secondi += tempi[chiave];

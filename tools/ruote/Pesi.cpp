@@ -248,6 +248,13 @@ bool Migliora(const std::optional<Sistema>& nuovo, const std::optional<Sistema>&
     return nuovo && (!vecchio || nuovo->Blocchi.size() < vecchio->Blocchi.size());
 }
 
+// The search without a group, from a system's combinations in the order its file holds them:
+// the same system takes up the same way, however it was reached.
+std::optional<Sistema> Riprendi(const Ricerca& r, const Incidenza& libera, Sistema sistema) {
+    OrdinaComeNelFile(sistema.Blocchi);
+    return Cerca(r, libera, Ranghi(sistema));
+}
+
 } // namespace
 
 std::optional<Sistema> CostruisciConPesi(const Ricerca& r,
@@ -256,8 +263,8 @@ std::optional<Sistema> CostruisciConPesi(const Ricerca& r,
     const bool ripresa = r.passiRipresa > 0;
     const bool liberaCiSta = TabellaCiSta(r, 1) && PassoLeggero(r);
     if (ripresa && !liberaCiSta)
-        throw ErroreFile("the search by weights cannot take up a system of " +
-                         std::to_string(r.N) + " numbers without a group: too large");
+        throw ErroreFile("the search by weights cannot take up a system of " + std::to_string(r.N) +
+                         " numbers without a group: too large");
     // Without a group the columns are the combinations in the order of their ranks.
     std::optional<Incidenza> libera;
     auto Libera = [&]() -> const Incidenza& {
@@ -286,12 +293,16 @@ std::optional<Sistema> CostruisciConPesi(const Ricerca& r,
     Ricerca ripresaDa = r;
     ripresaDa.seme = r.semeRipresa;
     ripresaDa.mosseMassime = r.passiRipresa;
-    // Its combinations in the order its file holds them: the same system takes up the same way,
-    // however it was reached.
-    Sistema scritto = *trovato;
-    OrdinaComeNelFile(scritto.Blocchi);
-    auto ripreso = Cerca(ripresaDa, Libera(), Ranghi(scritto));
+    auto ripreso = Riprendi(ripresaDa, Libera(), *trovato);
     return Migliora(ripreso, trovato) ? ripreso : trovato;
+}
+
+std::optional<Sistema> RiprendiConPesi(const Ricerca& r, const Sistema& sistema) {
+    GruppoDellaRicerca(r, {}, "search by weights");
+    if (sistema.N != r.N || sistema.K != r.K || !Verifica(sistema, r.garanzia).Mantenuta())
+        throw ErroreFile("the system to take up does not keep the guarantee it is asked for");
+    auto ripreso = Riprendi(r, Tabella(r.N, r.K, r.garanzia, Gruppo(r.N, {}, 1)), sistema);
+    return Migliora(ripreso, sistema) ? ripreso : sistema;
 }
 
 } // namespace ruote

@@ -17,4 +17,9 @@ namespace ruote {
 std::optional<Sistema> CostruisciConPesi(const Ricerca& ricerca,
                                          const std::vector<Permutazione>& generatori = {});
 
+// Takes up a system that keeps the guarantee with the search by weights, without a group, from
+// its combinations in the order its file holds them; the smaller of the two. Throws for a
+// system that does not keep the guarantee or is too large to hold.
+std::optional<Sistema> RiprendiConPesi(const Ricerca& ricerca, const Sistema& sistema);
+
 } // namespace ruote

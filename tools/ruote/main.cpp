@@ -3,8 +3,8 @@
 //   tornamatica-ruote verifica FILE N t m [volte] [--livelli]
 //   tornamatica-ruote costruisci N K t m [volte] --uscita FILE [--seme S] [--mosse M]
 //                                                [--obiettivo B] [--iniziali B] [--fredda T]
-//                                                [--ciclo C] [--pesi [--ripresa S M] | --esatta]
-//                                                [--gruppo G]
+//                                                [--ciclo C] [--pesi [--ripresa S M | --da FILE]
+//                                                | --esatta] [--gruppo G]
 //   tornamatica-ruote catalogo ELENCO CARTELLA_DATI RECORD [i/n]
 //   tornamatica-ruote indice ELENCO CARTELLA_DATI RECORD
 #include "Catalogo.h"
@@ -32,7 +32,7 @@ int Uso() {
                  "  tornamatica-ruote verifica FILE N t m [volte] [--livelli]\n"
                  "  tornamatica-ruote costruisci N K t m [volte] --uscita FILE [--seme S]"
                  " [--mosse M] [--obiettivo B] [--iniziali B] [--fredda T] [--ciclo C]"
-                 " [--pesi [--ripresa S M] | --esatta] [--gruppo G]\n"
+                 " [--pesi [--ripresa S M | --da FILE] | --esatta] [--gruppo G]\n"
                  "  tornamatica-ruote catalogo ELENCO CARTELLA_DATI RECORD [i/n]\n"
                  "  tornamatica-ruote indice ELENCO CARTELLA_DATI RECORD\n";
     return 2;
@@ -64,7 +64,7 @@ int ComandoCostruisci(int argc, char** argv) {
     Ricerca r;
     bool pesi = false, esatta = false;
     std::string gruppo;
-    std::string uscita;
+    std::string uscita, da;
     int posizionali = 0;
     int valori[5] = {0, 0, 0, 0, 1};
     for (int i = 2; i < argc; ++i) {
@@ -91,7 +91,9 @@ int ComandoCostruisci(int argc, char** argv) {
         else if (a == "--ripresa") {
             r.semeRipresa = std::stoull(valore());
             r.passiRipresa = std::stoull(valore());
-        } else if (a == "--pesi")
+        } else if (a == "--da")
+            da = valore();
+        else if (a == "--pesi")
             pesi = true;
         else if (a == "--esatta")
             esatta = true;
@@ -103,7 +105,8 @@ int ComandoCostruisci(int argc, char** argv) {
             return Uso();
     }
     if (posizionali < 4 || uscita.empty() || (!gruppo.empty() && !pesi && !esatta) ||
-        (r.passiRipresa > 0 && !pesi) || (pesi && esatta))
+        (r.passiRipresa > 0 && !pesi) || (pesi && esatta) ||
+        (!da.empty() && (!pesi || !gruppo.empty() || r.passiRipresa > 0)))
         return Uso();
     r.N = valori[0];
     r.K = valori[1];
@@ -113,9 +116,10 @@ int ComandoCostruisci(int argc, char** argv) {
     const auto inizio = std::chrono::steady_clock::now();
     const std::vector<Permutazione> generatori = LeggiGeneratori(gruppo, r.N);
     EsitoEsatta esito;
-    const auto sistema = pesi     ? CostruisciConPesi(r, generatori)
-                         : esatta ? CostruisciEsatta(r, generatori, &esito)
-                                  : Costruisci(r);
+    const auto sistema = !da.empty() ? RiprendiConPesi(r, LeggiSistema(da, r.N))
+                         : pesi      ? CostruisciConPesi(r, generatori)
+                         : esatta    ? CostruisciEsatta(r, generatori, &esito)
+                                     : Costruisci(r);
     const double secondi =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
     if (!sistema) {
