@@ -490,13 +490,12 @@ private slots:
     // command, the first system gives that same system again; a file that does not keep the
     // guarantee is refused.
     void ripresa() {
-        Ricerca r;
-        r.N = 13;
-        r.K = 5;
-        r.garanzia = {4, 5, 1};
-        r.blocchiObiettivo = 48;
-        r.seme = 3;
-        r.mosseMassime = 1000;
+        Ricerca r{.N = 13,
+                  .K = 5,
+                  .garanzia = {4, 5, 1},
+                  .blocchiObiettivo = 48,
+                  .seme = 3,
+                  .mosseMassime = 1000};
         const auto primo = CostruisciConPesi(r);
         QVERIFY(primo);
         QVERIFY(primo->Blocchi.size() > 50);
