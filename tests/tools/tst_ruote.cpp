@@ -240,7 +240,7 @@ private slots:
                "# game N kind g multiplicity seed moves\n6 8 R - 1 3 400000\n5 8 G 2 1 1 400000\n"
                "5 21 G 2 1 1 400000 0.2 0 21\n7 13 R - 1 1 200000 pesi\n"
                "5 11 G 2 1 1 200000 pesi (1,2,3,4,5,6,7,8,9,10,11)\n"
-               "5 9 G 2 1 1 100 pesi (1,2,3) ripresa 2 10000\n"
+               "5 13 R - 1 3 1000 pesi ripresa 2 300000\n"
                "5 26 G 3 1 1 1000 esatta " +
                    dueTredici.toStdString() +
                    "\n5 27 G 3 1 1 20000000 estende\n5 25 G 3 1 1 0 riduce\n6 8 G 3 1 1 "
@@ -271,8 +271,10 @@ private slots:
         QVERIFY(testo.contains(" | 1, weights | "));
         QVERIFY(testo.contains("| Pick 5 | 11F2G2.cmb | 11 | G | 2 if 2 | "));
         QVERIFY(testo.contains(" | 1, weights over (1,2,3,4,5,6,7,8,9,10,11) | "));
-        QVERIFY(testo.contains("| Pick 5 | 9F2G2.cmb | 9 | G | 2 if 2 | "));
-        QVERIFY(testo.contains(" | 1, weights over (1,2,3), taken up with seed 2 | "));
+        // Taken up once more: 1,000 steps alone leave "4 if 5" on 13 numbers at 59 combinations.
+        QVERIFY(testo.contains("| Pick 5 | 13F4R.cmb | 13 | R | 4 if 5 | "));
+        QVERIFY(testo.contains(" | 3, weights, taken up with seed 2 | "));
+        QVERIFY(LeggiSistema((dati + "/Pick5/13F4R.cmb").toStdString(), 13).Blocchi.size() <= 50);
         // The exhaustive search, over a group, reaching the best-known size it is given.
         QVERIFY(testo.contains("| Pick 5 | 26F3G3.cmb | 26 | G | 3 if 3 | 260 | 260 | 1.00 | 1, "
                                "exhaustive over " +
