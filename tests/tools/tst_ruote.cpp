@@ -566,6 +566,11 @@ private slots:
             << 15 << 5 << 3
             << "(1,2,3,4,5)(6,7,8,9,10)(11,12,13,14,15)/(2,3,5,4)(7,8,10,9)(12,13,15,14)" << 55
             << 10000 << false << true;
+        // Below Schönheim's bound (54) no system can hold each number in the 18 combinations it
+        // needs: proven at the first node, where the search without that count would go through
+        // the 3,003 combinations of 5 and not end within its budget.
+        QTest::newRow("3 se 3 su 15, sotto il limite")
+            << 15 << 5 << 3 << "" << 53 << 1000 << false << true;
     }
     void esatta() {
         QFETCH(int, N);

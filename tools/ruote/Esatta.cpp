@@ -5,8 +5,10 @@
 // allowed would add, best first (see Rese). A column whose branch failed is left out of the
 // branches after it, at that node and below: a system holding it would have been found in its
 // own branch. So each set of columns is tried once, not once per order, and a row whose columns
-// have all been left out ends its branch at once. Both cuts drop only branches that hold no
-// system, so the first system found is the one the plain search finds, in far fewer nodes: the
+// have all been left out ends its branch at once. For "t if t" it also turns back where the
+// combinations chosen give the numbers, pairs, ... more than their share beyond the count each
+// of them needs (see Gradi). These cuts drop only branches that hold no system, so the first
+// system found is the one the plain search finds, in far fewer nodes: the
 // proof that no 55 blocks of three fives under their turn and the multiplier 4 cover every three
 // of 15 numbers took 1.5 billion nodes without them and takes 8 million. Over a group large enough
 // that its orbits are few, it finds within a few thousand nodes a system whose orbits fit together
@@ -15,6 +17,7 @@
 
 #include "Esatta.h"
 
+#include "Insiemi.h"
 #include "Orbite.h"
 
 #include <algorithm>
@@ -150,11 +153,97 @@ private:
     std::vector<std::uint32_t> restano_; // and how many columns of it are left to take
 };
 
+// In a system that covers every t of the N numbers, each i of them (0 < i < t) stands in at least
+// Schönheim's count of combinations: the combinations through those i numbers, less the i,
+// cover every t - i of the other N - i. The combinations chosen give each i-set a count, and
+// what they give an i-set beyond its count is spent: a system of `obiettivo` combinations holds
+// C(K, i) * obiettivo i-sets in all, which leaves C(K, i) * obiettivo - C(N, i) * count to spend.
+// Past that, no system of the goal's size holds the columns chosen. Only for "t if t": a draw
+// larger than the guarantee asks no such count. Each column's i-sets are gathered once, with how
+// many of its combinations hold each, so that choosing a column costs one pass over them; the
+// levels whose lists would not fit in memory are left out.
+class Gradi {
+public:
+    Gradi(const Incidenza& inc, int N, int K, const Garanzia& g, std::int64_t obiettivo) {
+        if (g.m != g.t)
+            return;
+        std::size_t voci = 0;
+        std::vector<std::uint32_t> volte;
+        for (int i = 1; i < g.t; ++i) {
+            Livello l;
+            l.minimo = Schoenheim(N - i, K - i, g.t - i);
+            l.margine = static_cast<std::int64_t>(Binomiale(K, i)) * obiettivo -
+                        static_cast<std::int64_t>(Binomiale(N, i)) * l.minimo;
+            l.conta.assign(Binomiale(N, i), 0);
+            volte.assign(l.conta.size(), 0);
+            l.inizio.push_back(0);
+            for (const auto& orbita : inc.colonne) {
+                const std::size_t prima = l.voci.size();
+                for (const Insieme blocco : orbita)
+                    insiemi::PerOgniSottoinsiemeDi(blocco, i, [&](Insieme parte) {
+                        const std::uint32_t rango = insiemi::Rango(parte);
+                        if (volte[rango]++ == 0)
+                            l.voci.push_back({rango, 0});
+                    });
+                for (std::size_t v = prima; v < l.voci.size(); ++v) {
+                    l.voci[v].volte = volte[l.voci[v].rango];
+                    volte[l.voci[v].rango] = 0;
+                }
+                l.inizio.push_back(static_cast<std::uint32_t>(l.voci.size()));
+                if (voci + l.voci.size() > vociMassime)
+                    return;
+            }
+            voci += l.voci.size();
+            livelli_.push_back(std::move(l));
+        }
+    }
+
+    // Column c chosen (verso +1) or given back (-1).
+    void Cambia(std::uint32_t c, int verso) {
+        for (Livello& l : livelli_)
+            for (std::uint32_t v = l.inizio[c]; v < l.inizio[c + 1]; ++v) {
+                const Voce voce = l.voci[v];
+                std::int64_t& conta = l.conta[voce.rango];
+                const std::int64_t prima = std::max<std::int64_t>(conta - l.minimo, 0);
+                conta += verso * static_cast<std::int64_t>(voce.volte);
+                l.speso += std::max<std::int64_t>(conta - l.minimo, 0) - prima;
+            }
+    }
+
+    // Whether a system of the goal's size can still hold the columns chosen.
+    bool Entro() const {
+        return std::all_of(livelli_.begin(), livelli_.end(),
+                           [](const Livello& l) { return l.speso <= l.margine; });
+    }
+
+private:
+    static std::int64_t Schoenheim(int v, int k, int t) {
+        if (t == 0)
+            return 1;
+        return (v * Schoenheim(v - 1, k - 1, t - 1) + k - 1) / k;
+    }
+
+    static constexpr std::size_t vociMassime = 1 << 24;
+    struct Voce {
+        std::uint32_t rango; // an i-set, by colex rank
+        std::uint32_t volte; // how many combinations of the column hold it
+    };
+    struct Livello {
+        std::int64_t minimo = 0;         // the count each i-set needs
+        std::int64_t margine = 0;        // what the goal leaves to spend
+        std::int64_t speso = 0;          // what the columns chosen spend
+        std::vector<std::int64_t> conta; // each i-set's count, by colex rank
+        std::vector<Voce> voci;          // the i-sets of column c: voci[inizio[c] .. inizio[c+1])
+        std::vector<std::uint32_t> inizio;
+    };
+    std::vector<Livello> livelli_;
+};
+
 class Esplorazione {
 public:
-    Esplorazione(const Incidenza& inc, std::uint64_t nodiMassimi)
+    Esplorazione(const Incidenza& inc, std::uint64_t nodiMassimi, Gradi gradi)
         : inc_(inc), parole_((inc.lunghezzaRiga.size() + 63) / 64), nodiMassimi_(nodiMassimi),
-          rese_(inc) {
+          rese_(inc), gradi_(std::move(gradi)) {
         const std::size_t colonne = inc.colonne.size();
         copre_.assign(colonne * parole_, 0);
         std::vector<double> perBlocco(colonne, 0);
@@ -197,6 +286,8 @@ private:
     bool Scendi(const std::vector<std::uint64_t>& coperte, std::int64_t budget,
                 const std::vector<std::uint64_t>* prima) {
         if (++nodi_ > nodiMassimi_)
+            return false;
+        if (!gradi_.Entro())
             return false;
         // The uncovered row with the fewest columns, and the draws left.
         std::uint32_t scelta = UINT32_MAX, minime = UINT32_MAX;
@@ -248,10 +339,12 @@ private:
             for (std::size_t w = 0; w < parole_; ++w)
                 dopo[w] = coperte[w] | copre_[c * parole_ + w];
             scelte_.push_back(c);
+            gradi_.Cambia(c, +1);
             if (Scendi(dopo, budget - costo, &coperte)) {
                 trovato = true;
                 break;
             }
+            gradi_.Cambia(c, -1);
             scelte_.pop_back();
             if (nodi_ > nodiMassimi_)
                 break;
@@ -294,6 +387,7 @@ private:
     std::uint64_t nodi_ = 0, nodiMassimi_;
     std::vector<std::uint32_t> scelte_;
     Rese rese_;
+    Gradi gradi_;
     // Whether the second cut still pays: its counts cost every node that reaches it a pass over
     // the columns of the rows it covers, which only cutting a fair share of the nodes repays.
     // Where it has cut fewer than one in a hundred of its first trials, it is left off for the
@@ -318,7 +412,8 @@ std::optional<Sistema> CostruisciEsatta(const Ricerca& r,
         4e7)
         throw ErroreFile("too many combinations for the exhaustive search");
     const Incidenza inc = Tabella(r.N, r.K, r.garanzia, gruppo);
-    Esplorazione esplorazione(inc, r.mosseMassime);
+    Esplorazione esplorazione(inc, r.mosseMassime,
+                              Gradi(inc, r.N, r.K, r.garanzia, r.blocchiObiettivo));
     const auto colonne = esplorazione.Cerca(r.blocchiObiettivo);
     if (esito)
         *esito = {esplorazione.Nodi(), esplorazione.Completa()};
