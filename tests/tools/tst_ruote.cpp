@@ -571,6 +571,11 @@ private slots:
         // the 3,003 combinations of 5 and not end within its budget.
         QTest::newRow("3 se 3 su 15, sotto il limite")
             << 15 << 5 << 3 << "" << 53 << 1000 << false << true;
+        // At 55 the numbers may stand in only five combinations beyond the 18 each needs: under
+        // the turn of 1..11 the proof turns back as soon as the orbits chosen spend more, within
+        // 32 nodes, where without that count it takes 3,057.
+        QTest::newRow("3 se 3 su 15, un ciclo di 11")
+            << 15 << 5 << 3 << "(1,2,3,4,5,6,7,8,9,10,11)" << 55 << 100 << false << true;
     }
     void esatta() {
         QFETCH(int, N);

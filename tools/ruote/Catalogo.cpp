@@ -181,15 +181,6 @@ const Primato* Migliore(const Record& record, const Voce& v) {
     return trovato == record.end() ? nullptr : &trovato->second;
 }
 
-// The fewest combinations of K that could cover every t-set of N numbers (Schönheim's bound).
-std::uint64_t LimiteInferiore(int N, int K, int t) {
-    if (t == 0)
-        return 1;
-    const std::uint64_t dentro = LimiteInferiore(N - 1, K - 1, t - 1);
-    return (static_cast<std::uint64_t>(N) * dentro + static_cast<std::uint64_t>(K) - 1) /
-           static_cast<std::uint64_t>(K);
-}
-
 // A start that is easy to cover: a known size with room to spare or, where none is known (0),
 // three times the draws over what one combination covers.
 int Partenza(const Ricerca& r, int noto) {

@@ -171,7 +171,7 @@ public:
         std::vector<std::uint32_t> volte;
         for (int i = 1; i < g.t; ++i) {
             Livello l;
-            l.minimo = Schoenheim(N - i, K - i, g.t - i);
+            l.minimo = static_cast<std::int64_t>(LimiteInferiore(N - i, K - i, g.t - i));
             l.margine = static_cast<std::int64_t>(Binomiale(K, i)) * obiettivo -
                         static_cast<std::int64_t>(Binomiale(N, i)) * l.minimo;
             l.conta.assign(Binomiale(N, i), 0);
@@ -217,12 +217,6 @@ public:
     }
 
 private:
-    static std::int64_t Schoenheim(int v, int k, int t) {
-        if (t == 0)
-            return 1;
-        return (v * Schoenheim(v - 1, k - 1, t - 1) + k - 1) / k;
-    }
-
     static constexpr std::size_t vociMassime = 1 << 24;
     struct Voce {
         std::uint32_t rango; // an i-set, by colex rank

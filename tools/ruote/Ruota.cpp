@@ -26,6 +26,14 @@ std::uint64_t Binomiale(int n, int k) {
     return static_cast<std::uint64_t>(std::llround(r));
 }
 
+std::uint64_t LimiteInferiore(int N, int K, int t) {
+    if (t == 0)
+        return 1;
+    const std::uint64_t dentro = LimiteInferiore(N - 1, K - 1, t - 1);
+    return (static_cast<std::uint64_t>(N) * dentro + static_cast<std::uint64_t>(K) - 1) /
+           static_cast<std::uint64_t>(K);
+}
+
 std::uint64_t EstrazioniCoperte(int N, int K, const Garanzia& g) {
     std::uint64_t coperte = 0;
     for (int i = g.t; i <= std::min(K, g.m); ++i)

@@ -104,6 +104,8 @@ std::optional<Sistema> Costruisci(const Ricerca& ricerca);
 
 // Binomial coefficient for small arguments.
 std::uint64_t Binomiale(int n, int k);
+// The fewest combinations of K that could cover every t-set of N numbers (Schönheim's bound).
+std::uint64_t LimiteInferiore(int N, int K, int t);
 // How many m-sets of the N numbers one combination of K meets in t or more.
 std::uint64_t EstrazioniCoperte(int N, int K, const Garanzia& garanzia);
 // The positions of a set, from 1, as text.
