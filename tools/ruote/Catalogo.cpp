@@ -4,6 +4,7 @@
 #include "Orbite.h"
 #include "Pesi.h"
 #include "Ruota.h"
+#include "Scambi.h"
 
 #include <algorithm>
 #include <cctype>
@@ -82,10 +83,10 @@ std::vector<Voce> LeggiElenco(const std::string& percorso) {
         v.g = g == "-" ? 0 : std::stoi(g);
         const std::string dove = percorso + ":" + std::to_string(numero);
         std::string dopo;
-        if (campi >> dopo && (dopo == "pesi" || dopo == "esatta")) {
+        if (campi >> dopo && (dopo == "pesi" || dopo == "esatta" || dopo == "scambi")) {
             v.metodo = dopo;
             campi >> v.gruppo;
-            if (dopo == "esatta" && !v.gruppo.empty() &&
+            if (dopo != "pesi" && !v.gruppo.empty() &&
                 std::isdigit(static_cast<unsigned char>(v.gruppo[0]))) {
                 if (v.gruppo.size() > 6 ||
                     v.gruppo.find_first_not_of("0123456789") != std::string::npos)
@@ -294,8 +295,10 @@ int CostruisciCatalogo(const std::string& elenco, const std::string& dati,
         // A covering's record is the end of the search; published lotto designs are often
         // beaten, so for them the search goes on below the record until its budget is spent.
         // The exhaustive search looks for the record itself: below it, it would spend its whole
-        // budget proving there is nothing and then keep nothing.
-        const bool sottoIlPrimato = r.garanzia.m > r.garanzia.t && v.metodo != "esatta";
+        // budget proving there is nothing and then keep nothing. The search by swaps keeps to
+        // the size it is given, so it too looks for one size only.
+        const bool sottoIlPrimato =
+            r.garanzia.m > r.garanzia.t && v.metodo != "esatta" && v.metodo != "scambi";
         r.blocchiObiettivo = v.cercati > 0    ? v.cercati
                              : !primato       ? 1
                              : sottoIlPrimato ? migliore - 1
@@ -305,6 +308,7 @@ int CostruisciCatalogo(const std::string& elenco, const std::string& dati,
         const auto inizio = std::chrono::steady_clock::now();
         const auto sistema = v.metodo == "pesi"      ? CostruisciConPesi(r, v.generatori)
                              : v.metodo == "esatta"  ? CostruisciEsatta(r, v.generatori)
+                             : v.metodo == "scambi"  ? CostruisciConScambi(r, v.generatori)
                              : v.metodo == "estende" ? ConUnNumeroInPiu(v, dati, r)
                              : v.metodo == "riduce"  ? std::optional(ConUnNumeroInMeno(v, dati, r))
                                                      : Costruisci(r);
@@ -379,6 +383,7 @@ int ScriviIndice(const std::string& elenco, const std::string& dati,
         tabella << " | " << v.seme << (v.ciclo > 1 ? ", turn " + std::to_string(v.ciclo) : "")
                 << (v.metodo == "pesi"     ? ", weights"
                     : v.metodo == "esatta" ? ", exhaustive"
+                    : v.metodo == "scambi" ? ", swaps"
                     : v.metodo == "estende"
                         ? ", from " + std::to_string(v.N - 1) + " numbers and one more"
                     : v.metodo == "riduce"

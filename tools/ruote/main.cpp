@@ -4,7 +4,7 @@
 //   tornamatica-ruote costruisci N K t m [volte] --uscita FILE [--seme S] [--mosse M]
 //                                                [--obiettivo B] [--iniziali B] [--fredda T]
 //                                                [--ciclo C] [--pesi [--ripresa S M | --da FILE]
-//                                                | --esatta] [--gruppo G]
+//                                                | --esatta | --scambi] [--gruppo G]
 //   tornamatica-ruote catalogo ELENCO CARTELLA_DATI RECORD [i/n]
 //   tornamatica-ruote indice ELENCO CARTELLA_DATI RECORD
 #include "Catalogo.h"
@@ -13,6 +13,7 @@
 #include "Pesi.h"
 #include "Relazione.h"
 #include "Ruota.h"
+#include "Scambi.h"
 
 #include <algorithm>
 
@@ -32,7 +33,7 @@ int Uso() {
                  "  tornamatica-ruote verifica FILE N t m [volte] [--livelli]\n"
                  "  tornamatica-ruote costruisci N K t m [volte] --uscita FILE [--seme S]"
                  " [--mosse M] [--obiettivo B] [--iniziali B] [--fredda T] [--ciclo C]"
-                 " [--pesi [--ripresa S M | --da FILE] | --esatta] [--gruppo G]\n"
+                 " [--pesi [--ripresa S M | --da FILE] | --esatta | --scambi] [--gruppo G]\n"
                  "  tornamatica-ruote catalogo ELENCO CARTELLA_DATI RECORD [i/n]\n"
                  "  tornamatica-ruote indice ELENCO CARTELLA_DATI RECORD\n";
     return 2;
@@ -62,7 +63,7 @@ int ComandoVerifica(int argc, char** argv) {
 
 int ComandoCostruisci(int argc, char** argv) {
     Ricerca r;
-    bool pesi = false, esatta = false;
+    bool pesi = false, esatta = false, scambi = false;
     std::string gruppo;
     std::string uscita, da;
     int posizionali = 0;
@@ -97,6 +98,8 @@ int ComandoCostruisci(int argc, char** argv) {
             pesi = true;
         else if (a == "--esatta")
             esatta = true;
+        else if (a == "--scambi")
+            scambi = true;
         else if (a == "--gruppo")
             gruppo = valore();
         else if (posizionali < 5)
@@ -104,8 +107,8 @@ int ComandoCostruisci(int argc, char** argv) {
         else
             return Uso();
     }
-    if (posizionali < 4 || uscita.empty() || (!gruppo.empty() && !pesi && !esatta) ||
-        (r.passiRipresa > 0 && !pesi) || (pesi && esatta) ||
+    if (posizionali < 4 || uscita.empty() || (!gruppo.empty() && !pesi && !esatta && !scambi) ||
+        (r.passiRipresa > 0 && !pesi) || int{pesi} + int{esatta} + int{scambi} > 1 ||
         (!da.empty() && (!pesi || !gruppo.empty() || r.passiRipresa > 0)))
         return Uso();
     r.N = valori[0];
@@ -119,6 +122,7 @@ int ComandoCostruisci(int argc, char** argv) {
     const auto sistema = !da.empty() ? RiprendiConPesi(r, LeggiSistema(da, r.N))
                          : pesi      ? CostruisciConPesi(r, generatori)
                          : esatta    ? CostruisciEsatta(r, generatori, &esito)
+                         : scambi    ? CostruisciConScambi(r, generatori)
                                      : Costruisci(r);
     const double secondi =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
