@@ -4,15 +4,14 @@
 // each step the draws still uncovered weigh one more, so the search bends round those that stay
 // hard to cover. Where the search by weights settles one orbit above a system (it adds an orbit
 // before it takes one out, so it rarely stands at the smallest count long enough), this one never
-// leaves the count it is given. The orbits of draws are few under a group of twenty-odd
-// elements, so each orbit's draws are held as a bitset and a swap is weighed word by word.
+// leaves the count it is given. A draw that one chosen orbit alone covers knows which: so one pass
+// over a candidate's draws weighs its swap for every chosen orbit at once.
 
 #include "Scambi.h"
 
 #include "Orbite.h"
 
 #include <algorithm>
-#include <bit>
 #include <random>
 
 namespace ruote {
@@ -26,26 +25,22 @@ constexpr std::uint64_t Attesa = 10;
 class Scambi {
 public:
     Scambi(const Incidenza& inc, std::size_t lunghezza, std::size_t quante, std::uint64_t seme)
-        : inc_(inc), caso_(seme), parole_((inc.inizioRiga.size() - 1 + 63) / 64),
-          conta_(inc.inizioRiga.size() - 1, 0), peso_(conta_.size(), 1),
-          libera_(inc.colonne.size(), 0), piene_(inc.colonne.size(), 0) {
-        bit_.assign(inc.colonne.size() * parole_, 0);
+        : inc_(inc), caso_(seme), conta_(inc.inizioRiga.size() - 1, 0), unico_(conta_.size(), 0),
+          peso_(conta_.size(), 1), libera_(inc.colonne.size(), 0), piene_(inc.colonne.size(), 0) {
         std::vector<std::uint32_t> intere;
-        for (std::uint32_t c = 0; c < inc.colonne.size(); ++c) {
-            if (inc.colonne[c].size() != lunghezza)
-                continue;
-            piene_[c] = 1;
-            intere.push_back(c);
-            for (std::uint32_t i = inc.inizio[c]; i < inc.inizio[c + 1]; ++i)
-                bit_[c * parole_ + inc.righe[i] / 64] |= std::uint64_t{1} << (inc.righe[i] % 64);
-        }
+        for (std::uint32_t c = 0; c < inc.colonne.size(); ++c)
+            if (inc.colonne[c].size() == lunghezza) {
+                piene_[c] = 1;
+                intere.push_back(c);
+            }
         if (intere.empty())
             return;
-        for (std::size_t i = 0; i < quante; ++i) {
-            const std::uint32_t c = intere[Casuale(intere.size())];
-            scelte_.push_back(c);
-            Conta(c, +1);
+        for (std::uint32_t p = 0; p < quante; ++p) {
+            scelte_.push_back(intere[Casuale(intere.size())]);
+            Conta(p, +1);
         }
+        perdita_.resize(quante);
+        restano_.resize(quante);
         Scoperte();
     }
 
@@ -56,9 +51,10 @@ public:
     void Passo(std::uint64_t passo) {
         const std::uint32_t d = scoperte_[Casuale(scoperte_.size())];
         // What each chosen orbit alone holds: the weight it loses when it goes.
-        std::vector<std::int64_t> perdita(scelte_.size(), 0);
-        for (std::size_t p = 0; p < scelte_.size(); ++p)
-            perdita[p] = Somma(Bit(scelte_[p]), nullptr, 1);
+        std::fill(perdita_.begin(), perdita_.end(), 0);
+        for (std::uint32_t r = 0; r < conta_.size(); ++r)
+            if (conta_[r] == 1)
+                perdita_[unico_[r]] += peso_[r];
         std::int64_t migliore = INT64_MAX;
         std::size_t via = 0, pari = 0;
         std::uint32_t dentro = UINT32_MAX;
@@ -66,11 +62,19 @@ public:
             const std::uint32_t c = inc_.colonneDi[i];
             if (!piene_[c] || libera_[c] > passo)
                 continue;
-            const std::int64_t guadagno = Somma(Bit(c), nullptr, 0);
+            // One pass over its draws: what it would cover anew, and what it would keep
+            // covered of each chosen orbit's own when that one goes.
+            std::int64_t guadagno = 0;
+            for (std::uint32_t j = inc_.inizio[c]; j < inc_.inizio[c + 1]; ++j) {
+                const std::uint32_t r = inc_.righe[j];
+                if (conta_[r] == 0)
+                    guadagno += peso_[r];
+                else if (conta_[r] == 1)
+                    restano_[unico_[r]] += peso_[r];
+            }
             for (std::size_t p = 0; p < scelte_.size(); ++p) {
-                // Draws both hold, held by the outgoing one alone, stay covered.
-                const std::int64_t restano = Somma(Bit(c), Bit(scelte_[p]), 1);
-                const std::int64_t delta = perdita[p] - restano - guadagno;
+                const std::int64_t delta = perdita_[p] - restano_[p] - guadagno;
+                restano_[p] = 0;
                 if (delta < migliore) {
                     migliore = delta;
                     dentro = c;
@@ -84,10 +88,10 @@ public:
         }
         if (dentro == UINT32_MAX)
             return; // every orbit through the draw waits: another draw next step
-        Conta(scelte_[via], -1);
+        Conta(static_cast<std::uint32_t>(via), -1);
         libera_[scelte_[via]] = passo + Attesa;
         scelte_[via] = dentro;
-        Conta(dentro, +1);
+        Conta(static_cast<std::uint32_t>(via), +1);
         Scoperte();
         for (const std::uint32_t s : scoperte_)
             ++peso_[s];
@@ -95,26 +99,16 @@ public:
 
 private:
     std::size_t Casuale(std::size_t n) { return static_cast<std::size_t>(caso_() % n); }
-    const std::uint64_t* Bit(std::uint32_t c) const { return &bit_[c * parole_]; }
 
-    // The weight of the draws of `a` (and of `b`, when given) whose count is `conta`.
-    std::int64_t Somma(const std::uint64_t* a, const std::uint64_t* b, std::uint16_t conta) const {
-        std::int64_t somma = 0;
-        for (std::size_t w = 0; w < parole_; ++w) {
-            std::uint64_t x = b ? a[w] & b[w] : a[w];
-            while (x) {
-                const std::size_t d = w * 64 + static_cast<std::size_t>(std::countr_zero(x));
-                x &= x - 1;
-                if (conta_[d] == conta)
-                    somma += peso_[d];
-            }
+    // Counts the orbit at place p in (+1) or out (-1). Where one place alone covers a draw,
+    // unico_ names it: the xor of the places covering it.
+    void Conta(std::uint32_t p, int segno) {
+        const std::uint32_t c = scelte_[p];
+        for (std::uint32_t i = inc_.inizio[c]; i < inc_.inizio[c + 1]; ++i) {
+            const std::uint32_t r = inc_.righe[i];
+            conta_[r] = static_cast<std::uint16_t>(conta_[r] + segno);
+            unico_[r] ^= p;
         }
-        return somma;
-    }
-
-    void Conta(std::uint32_t c, int segno) {
-        for (std::uint32_t i = inc_.inizio[c]; i < inc_.inizio[c + 1]; ++i)
-            conta_[inc_.righe[i]] = static_cast<std::uint16_t>(conta_[inc_.righe[i]] + segno);
     }
 
     void Scoperte() {
@@ -126,14 +120,14 @@ private:
 
     const Incidenza& inc_;
     std::mt19937_64 caso_;
-    std::size_t parole_;               // words of each orbit's bitset of draws
-    std::vector<std::uint64_t> bit_;   // the draws of each orbit, parole_ words each
     std::vector<std::uint16_t> conta_; // chosen orbits covering each orbit of draws
+    std::vector<std::uint32_t> unico_; // xor of the places covering it: the one, when one
     std::vector<std::int64_t> peso_;
     std::vector<std::uint64_t> libera_; // the step from which each orbit may come back
     std::vector<std::uint8_t> piene_;   // orbits of the group's full length
-    std::vector<std::uint32_t> scelte_;
+    std::vector<std::uint32_t> scelte_; // the orbit at each place
     std::vector<std::uint32_t> scoperte_;
+    std::vector<std::int64_t> perdita_, restano_; // per place, during a step
 };
 
 } // namespace
