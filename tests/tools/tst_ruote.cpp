@@ -77,6 +77,39 @@ int Esegui(const QStringList& argomenti, QString* errori = nullptr) {
     return finito ? comando.exitCode() : -1;
 }
 
+// A search for "t if t" with K of N numbers: its goal and its budget (moves, steps or nodes).
+Ricerca Copertura(int N, int K, int t, int obiettivo, std::uint64_t budget) {
+    Ricerca r;
+    r.N = N;
+    r.K = K;
+    r.garanzia = {t, t, 1};
+    r.blocchiObiettivo = obiettivo;
+    r.mosseMassime = budget;
+    return r;
+}
+
+// The wheel tool's command for the same search by `metodo` ("--esatta", "--scambi") over a
+// group (none when empty), writing to `uscita`.
+QStringList ComandoSuGruppo(const Ricerca& r, const QString& metodo, const QString& gruppo,
+                            const QString& uscita) {
+    const int t = r.garanzia.t;
+    QStringList argomenti = {"costruisci",
+                             QString::number(r.N),
+                             QString::number(r.K),
+                             QString::number(t),
+                             QString::number(t),
+                             "--uscita",
+                             uscita,
+                             metodo,
+                             "--obiettivo",
+                             QString::number(r.blocchiObiettivo),
+                             "--mosse",
+                             QString::number(r.mosseMassime)};
+    if (!gruppo.isEmpty())
+        argomenti << "--gruppo" << gruppo;
+    return argomenti;
+}
+
 // Whether every generator maps the system onto itself.
 bool Simmetrico(const Sistema& s, const std::vector<Permutazione>& generatori) {
     std::vector<Insieme> ordinati = s.Blocchi;
@@ -597,12 +630,7 @@ private slots:
         QFETCH(int, nodi);
         QFETCH(bool, trovato);
         QFETCH(bool, completa);
-        Ricerca r;
-        r.N = N;
-        r.K = K;
-        r.garanzia = {t, t, 1};
-        r.blocchiObiettivo = obiettivo;
-        r.mosseMassime = static_cast<std::uint64_t>(nodi);
+        const Ricerca r = Copertura(N, K, t, obiettivo, static_cast<std::uint64_t>(nodi));
         const auto generatori = LeggiGeneratori(gruppo.toStdString(), N);
         EsitoEsatta esito;
         const auto s = CostruisciEsatta(r, generatori, &esito);
@@ -612,15 +640,9 @@ private slots:
         QVERIFY(esito.nodi >= 1 && esito.nodi <= static_cast<std::uint64_t>(nodi) + 1);
         // The command says which of the two it was.
         QTemporaryDir dir;
-        QStringList argomenti;
-        argomenti << "costruisci" << QString::number(N) << QString::number(K) << QString::number(t)
-                  << QString::number(t) << "--uscita" << dir.filePath("s.cmb") << "--esatta"
-                  << "--obiettivo" << QString::number(obiettivo) << "--mosse"
-                  << QString::number(nodi);
-        if (!gruppo.isEmpty())
-            argomenti << "--gruppo" << gruppo;
         QString errori;
-        QCOMPARE(Esegui(argomenti, &errori), trovato ? 0 : 1);
+        QCOMPARE(Esegui(ComandoSuGruppo(r, "--esatta", gruppo, dir.filePath("s.cmb")), &errori),
+                 trovato ? 0 : 1);
         if (!trovato)
             QVERIFY2(errori.contains(completa ? "the search went through every branch"
                                               : "no system found within the budget"),
@@ -671,31 +693,12 @@ private slots:
         QFETCH(int, obiettivo);
         QFETCH(int, passi);
         QFETCH(int, trovati);
-        Ricerca r;
-        r.N = N;
-        r.K = K;
-        r.garanzia = {t, t, 1};
-        r.blocchiObiettivo = obiettivo;
-        r.mosseMassime = static_cast<std::uint64_t>(passi);
+        const Ricerca r = Copertura(N, K, t, obiettivo, static_cast<std::uint64_t>(passi));
         const auto generatori = LeggiGeneratori(gruppo.toStdString(), N);
         const auto s = CostruisciConScambi(r, generatori);
         QCOMPARE(s ? int(s->Blocchi.size()) : 0, trovati);
         QTemporaryDir dir;
-        const QStringList argomenti = {"costruisci",
-                                       QString::number(N),
-                                       QString::number(K),
-                                       QString::number(t),
-                                       QString::number(t),
-                                       "--uscita",
-                                       dir.filePath("s.cmb"),
-                                       "--scambi",
-                                       "--obiettivo",
-                                       QString::number(obiettivo),
-                                       "--mosse",
-                                       QString::number(passi),
-                                       "--gruppo",
-                                       gruppo};
-        QCOMPARE(Esegui(argomenti), s ? 0 : 1);
+        QCOMPARE(Esegui(ComandoSuGruppo(r, "--scambi", gruppo, dir.filePath("s.cmb"))), s ? 0 : 1);
         if (!s)
             return;
         QVERIFY(Verifica(*s, r.garanzia).Mantenuta());
@@ -715,11 +718,7 @@ private slots:
     // Without a group, the exhaustive search over "3 if 3" with 7 of 30 numbers would hold
     // gigabytes of bits: it is refused before it starts.
     void esattaTroppoGrande() {
-        Ricerca r;
-        r.N = 30;
-        r.K = 7;
-        r.garanzia = {3, 3, 1};
-        r.blocchiObiettivo = 142;
+        const Ricerca r = Copertura(30, 7, 3, 142, Ricerca{}.mosseMassime);
         try {
             CostruisciEsatta(r, {});
             QFAIL("accepted");
