@@ -22,6 +22,8 @@ namespace {
 // simply undo the last.
 constexpr std::uint64_t Attesa = 10;
 
+constexpr std::uint32_t Avanti = 8;
+
 class Scambi {
 public:
     Scambi(const Incidenza& inc, std::size_t lunghezza, std::size_t quante, std::uint64_t seme)
@@ -60,6 +62,22 @@ public:
         std::uint32_t dentro = UINT32_MAX;
         for (std::uint32_t i = inc_.inizioRiga[d]; i < inc_.inizioRiga[d + 1]; ++i) {
             const std::uint32_t c = inc_.colonneDi[i];
+            // The candidates' rows lie apart in a large table: ask for those of a later one
+            // while this one is weighed.
+            if (i + 2 * Avanti < inc_.inizioRiga[d + 1]) {
+                const std::uint32_t poi = inc_.colonneDi[i + 2 * Avanti];
+                __builtin_prefetch(&inc_.inizio[poi]);
+                __builtin_prefetch(&libera_[poi]);
+            }
+            if (i + Avanti < inc_.inizioRiga[d + 1]) {
+                const std::uint32_t poi = inc_.colonneDi[i + Avanti];
+                const std::uint32_t da = inc_.inizio[poi], a = inc_.inizio[poi + 1];
+                if (a > da) {
+                    __builtin_prefetch(&inc_.righe[da]);
+                    __builtin_prefetch(&inc_.righe[(da + a) / 2]);
+                    __builtin_prefetch(&inc_.righe[a - 1]);
+                }
+            }
             if (!piene_[c] || libera_[c] > passo)
                 continue;
             // One pass over its draws: what it would cover anew, and what it would keep
@@ -71,6 +89,15 @@ public:
                     guadagno += peso_[r];
                 else if (conta_[r] == 1)
                     restano_[unico_[r]] += peso_[r];
+            }
+            // Most candidates cannot reach the best swap so far at any place: a pass without
+            // branches tells, and only the others go place by place to draw their ties.
+            std::int64_t minimo = INT64_MAX;
+            for (std::size_t p = 0; p < scelte_.size(); ++p)
+                minimo = std::min(minimo, perdita_[p] - restano_[p]);
+            if (minimo - guadagno > migliore) {
+                std::fill(restano_.begin(), restano_.end(), 0);
+                continue;
             }
             for (std::size_t p = 0; p < scelte_.size(); ++p) {
                 const std::int64_t delta = perdita_[p] - restano_[p] - guadagno;
