@@ -684,6 +684,10 @@ private slots:
             << 29 << 5 << 3 << ventotto << 447 << 10000 << 420;
         // Fourteen orbits (392) are fewer than the 126 orbits of three numbers need.
         QTest::newRow("3 se 3 su 29, troppo pochi") << 29 << 5 << 3 << ventotto << 392 << 1000 << 0;
+        // Without a group each combination stands alone: the record on 14 numbers needs between
+        // 1,000 and 3,000 steps.
+        QTest::newRow("3 se 3 su 14, da sole") << 14 << 5 << 3 << "" << 43 << 10000 << 43;
+        QTest::newRow("3 se 3 su 14, passi finiti") << 14 << 5 << 3 << "" << 43 << 1000 << 0;
     }
     void scambi() {
         QFETCH(int, N);
