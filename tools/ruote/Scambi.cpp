@@ -5,7 +5,8 @@
 // hard to cover. Where the search by weights settles one orbit above a system (it adds an orbit
 // before it takes one out, so it rarely stands at the smallest count long enough), this one never
 // leaves the count it is given. A draw that one chosen orbit alone covers knows which: so one pass
-// over a candidate's draws weighs its swap for every chosen orbit at once.
+// over a candidate's draws weighs its swap for every chosen orbit at once. Without generators the
+// group is the identity alone, and each orbit a single combination.
 
 #include "Scambi.h"
 
@@ -22,6 +23,8 @@ namespace {
 // simply undo the last.
 constexpr std::uint64_t Attesa = 10;
 
+// How many candidates ahead a step asks for the rows it will read: their places in the table
+// first, twice as far, then the rows themselves.
 constexpr std::uint32_t Avanti = 8;
 
 class Scambi {
@@ -60,16 +63,17 @@ public:
         std::int64_t migliore = INT64_MAX;
         std::size_t via = 0, pari = 0;
         std::uint32_t dentro = UINT32_MAX;
-        for (std::uint32_t i = inc_.inizioRiga[d]; i < inc_.inizioRiga[d + 1]; ++i) {
+        const std::uint32_t fine = inc_.inizioRiga[d + 1];
+        for (std::uint32_t i = inc_.inizioRiga[d]; i < fine; ++i) {
             const std::uint32_t c = inc_.colonneDi[i];
             // The candidates' rows lie apart in a large table: ask for those of a later one
             // while this one is weighed.
-            if (i + 2 * Avanti < inc_.inizioRiga[d + 1]) {
+            if (i + 2 * Avanti < fine) {
                 const std::uint32_t poi = inc_.colonneDi[i + 2 * Avanti];
                 __builtin_prefetch(&inc_.inizio[poi]);
                 __builtin_prefetch(&libera_[poi]);
             }
-            if (i + Avanti < inc_.inizioRiga[d + 1]) {
+            if (i + Avanti < fine) {
                 const std::uint32_t poi = inc_.colonneDi[i + Avanti];
                 const std::uint32_t da = inc_.inizio[poi], a = inc_.inizio[poi + 1];
                 if (a > da) {
