@@ -1,10 +1,13 @@
 // Every system shipped beside the program keeps the guarantee its name states: proven by the
 // wheel checker over every draw.
+#include "ruote/Catalogo.h"
 #include "ruote/Insiemi.h"
 #include "ruote/Ruota.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
 #include <bit>
@@ -92,6 +95,46 @@ private slots:
                                  .arg(QString::fromStdString(ruote::InTesto(esito.Esempi.at(0))))));
         // The walk that counts prize tiers for the analysis window agrees with the plain count.
         QCOMPARE(ruote::Livelli(sistema), LivelliScorrendo(sistema));
+    }
+
+    // The shipped index is the one the tool writes from today's list and files, and the list
+    // names every shipped file: a file added, rebuilt or dropped by hand shows up here.
+    void indiceAggiornato() {
+        const QString cartellaRuote = QStringLiteral(CARTELLA_SORGENTI "/tools/ruote");
+        QTemporaryDir copia;
+        QVERIFY(copia.isValid());
+        for (const char* nome : {"catalogo.txt", "tempi.tsv"})
+            QVERIFY(QFile::copy(cartellaRuote + "/" + nome, copia.filePath(nome)));
+        QCOMPARE(ruote::ScriviIndice(copia.filePath("catalogo.txt").toStdString(),
+                                     CARTELLA_SORGENTI "/data",
+                                     (cartellaRuote + "/record.csv").toStdString()),
+                 0);
+        QFile scritto(copia.filePath("indice.md")), fornito(cartellaRuote + "/indice.md");
+        QVERIFY(scritto.open(QIODevice::ReadOnly) && fornito.open(QIODevice::ReadOnly));
+        const QByteArray testo = scritto.readAll();
+        QVERIFY2(testo == fornito.readAll(),
+                 "indice.md is stale: run tornamatica-ruote indice and commit the result");
+
+        QStringList elencati, spediti;
+        static const QRegularExpression riga(QStringLiteral("^\\| Pick (\\d) \\| (\\S+\\.cmb) \\|"),
+                                             QRegularExpression::MultilineOption);
+        for (auto it = riga.globalMatch(QString::fromUtf8(testo)); it.hasNext();) {
+            const auto esito = it.next();
+            elencati << QString("Pick%1/%2").arg(esito.captured(1), esito.captured(2));
+        }
+        for (int K = 5; K <= 7; ++K) {
+            const QDir cartella(QStringLiteral(CARTELLA_SORGENTI "/data/Pick%1").arg(K));
+            for (const QString& nome : cartella.entryList({"*.cmb"}, QDir::Files))
+                spediti << QString("Pick%1/%2").arg(K).arg(nome);
+        }
+        // (A listed file that is missing already failed the index above.)
+        QStringList fuoriElenco;
+        for (const QString& f : spediti)
+            if (!elencati.contains(f))
+                fuoriElenco << f;
+        QVERIFY2(fuoriElenco.isEmpty(),
+                 qPrintable("shipped but not listed: " + fuoriElenco.join(' ')));
+        QCOMPARE(elencati.size(), spediti.size()); // and no file listed twice
     }
 };
 
