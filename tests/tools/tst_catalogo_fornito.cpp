@@ -11,6 +11,8 @@
 #include <QtTest>
 #include <algorithm>
 #include <bit>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -135,6 +137,48 @@ private slots:
         QVERIFY2(fuoriElenco.isEmpty(),
                  qPrintable("shipped but not listed: " + fuoriElenco.join(' ')));
         QCOMPARE(elencati.size(), spediti.size()); // and no file listed twice
+    }
+
+    // The list says how each file was built, down to the seed: the lines that build in well
+    // under a second (by their last recorded time) are built again here, and give the shipped
+    // files byte for byte.
+    void righeRicostruite() {
+        namespace fs = std::filesystem;
+        const std::string cartellaRuote = CARTELLA_SORGENTI "/tools/ruote";
+        const auto tempi = ruote::UltimiTempi(cartellaRuote + "/catalogo.txt");
+        QTemporaryDir copia;
+        QVERIFY(copia.isValid());
+        const fs::path cartella = copia.path().toStdString();
+        // The whole data folder: a line may start from another shipped system.
+        fs::copy(CARTELLA_SORGENTI "/data", cartella / "data", fs::copy_options::recursive);
+        std::vector<std::string> rifatti;
+        {
+            std::ofstream elenco(cartella / "catalogo.txt");
+            for (const auto& [riga, file] :
+                 ruote::RigheDelCatalogo(cartellaRuote + "/catalogo.txt")) {
+                const auto tempo = tempi.find(file);
+                if (tempo == tempi.end() || tempo->second > 0.5)
+                    continue;
+                elenco << riga << '\n';
+                fs::remove(cartella / "data" / file);
+                rifatti.push_back(file);
+            }
+        }
+        QVERIFY(rifatti.size() >= 100); // about a third of the list
+        QCOMPARE(ruote::CostruisciCatalogo((cartella / "catalogo.txt").string(),
+                                           (cartella / "data").string(),
+                                           cartellaRuote + "/record.csv"),
+                 0);
+        const auto contenuto = [](const fs::path& percorso) {
+            QFile file(QString::fromStdString(percorso.string()));
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        for (const std::string& file : rifatti) {
+            const QByteArray spedito = contenuto(fs::path(CARTELLA_SORGENTI "/data") / file);
+            QVERIFY(!spedito.isEmpty());
+            QVERIFY2(contenuto(cartella / "data" / file) == spedito,
+                     qPrintable(QString::fromStdString(file + " is not what its line builds")));
+        }
     }
 };
 

@@ -26,6 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Voce {
+    std::string riga; // as the list gives it
     int gioco = 0, N = 0;
     char tipo = 'R';
     int g = 0, volte = 1;
@@ -58,9 +59,8 @@ struct Voce {
             nome += std::to_string(volte);
         return nome + ".cmb";
     }
-    std::string Percorso(const std::string& dati) const {
-        return dati + "/Pick" + std::to_string(gioco) + "/" + Nome();
-    }
+    std::string File() const { return "Pick" + std::to_string(gioco) + "/" + Nome(); }
+    std::string Percorso(const std::string& dati) const { return dati + "/" + File(); }
 };
 
 std::vector<Voce> LeggiElenco(const std::string& percorso) {
@@ -76,6 +76,7 @@ std::vector<Voce> LeggiElenco(const std::string& percorso) {
             continue;
         std::istringstream campi(riga);
         Voce v;
+        v.riga = riga;
         std::string g;
         if (!(campi >> v.gioco >> v.N >> v.tipo >> g >> v.volte >> v.seme >> v.mosse) ||
             v.gioco < 5 || v.gioco > 7 || std::string("RBTG").find(v.tipo) == std::string::npos)
@@ -331,19 +332,29 @@ int CostruisciCatalogo(const std::string& elenco, const std::string& dati,
     return errori == 0 ? 0 : 1;
 }
 
+std::vector<std::pair<std::string, std::string>> RigheDelCatalogo(const std::string& elenco) {
+    std::vector<std::pair<std::string, std::string>> righe;
+    for (const Voce& v : LeggiElenco(elenco))
+        righe.emplace_back(v.riga, v.File());
+    return righe;
+}
+
+std::map<std::string, double> UltimiTempi(const std::string& elenco) {
+    std::map<std::string, double> tempi;
+    std::ifstream file(FileTempi(elenco));
+    int gioco;
+    std::string nome;
+    double secondi;
+    while (file >> gioco >> nome >> secondi)
+        tempi["Pick" + std::to_string(gioco) + "/" + nome] = secondi;
+    return tempi;
+}
+
 int ScriviIndice(const std::string& elenco, const std::string& dati,
                  const std::string& percorsoRecord) {
     const std::vector<Voce> voci = LeggiElenco(elenco);
     const Record record = LeggiRecord(percorsoRecord);
-    std::map<std::string, double> tempi; // the last build of each system
-    {
-        std::ifstream file(FileTempi(elenco));
-        int gioco;
-        std::string nome;
-        double secondi;
-        while (file >> gioco >> nome >> secondi)
-            tempi["Pick" + std::to_string(gioco) + "/" + nome] = secondi;
-    }
+    std::map<std::string, double> tempi = UltimiTempi(elenco);
     struct Somma {
         int sistemi = 0, conRecord = 0;
         double rapporti = 0, peggiore = 0, secondi = 0;
@@ -357,7 +368,7 @@ int ScriviIndice(const std::string& elenco, const std::string& dati,
     int errori = 0;
     for (const Voce& v : voci) {
         const Garanzia g = v.Garanzia_();
-        const std::string chiave = "Pick" + std::to_string(v.gioco) + "/" + v.Nome();
+        const std::string chiave = v.File();
         Sistema s;
         try {
             s = LeggiSistema(v.Percorso(dati), v.N);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace ruote {
 
@@ -11,6 +14,14 @@ namespace ruote {
 // size stops searching on reaching it.
 int CostruisciCatalogo(const std::string& elenco, const std::string& cartellaDati,
                        const std::string& record, const std::string& parte = "1/1");
+
+// Every line of the list with the file it builds, "Pick<game>/<name>", in the list's order.
+// Throws ErroreFile on a line outside the list's grammar.
+std::vector<std::pair<std::string, std::string>> RigheDelCatalogo(const std::string& elenco);
+
+// The seconds of the last build of each listed file ("Pick<game>/<name>"), from the times
+// recorded beside the list; a file never built there is missing.
+std::map<std::string, double> UltimiTempi(const std::string& elenco);
 
 // Proves every listed system again and writes the index beside the list: every system with N,
 // kind, guarantee, size, the seed that built it and, where a record is known, the best-known
