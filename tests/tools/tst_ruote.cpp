@@ -3,12 +3,14 @@
 #include "ruote/Pesi.h"
 #include "ruote/Ruota.h"
 #include "ruote/Scambi.h"
+#include "ruote/Tabu.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <random>
 
 using namespace ruote;
@@ -111,6 +113,25 @@ QStringList ComandoSuGruppo(const Ricerca& r, const QString& metodo, const QStri
 }
 
 // Whether every generator maps the system onto itself.
+// A system a search found for `r`: it keeps the guarantee, its combinations are distinct, the
+// same search (`ancora`) finds it again, and the command wrote it to `scritto`.
+void ControllaTrovato(const Sistema& s, const Ricerca& r,
+                      const std::function<std::optional<Sistema>()>& ancora,
+                      const QString& scritto) {
+    QVERIFY(Verifica(s, r.garanzia).Mantenuta());
+    std::vector<Insieme> ordinati = s.Blocchi;
+    std::sort(ordinati.begin(), ordinati.end());
+    QVERIFY(std::adjacent_find(ordinati.begin(), ordinati.end()) == ordinati.end());
+    const auto di_nuovo = ancora();
+    QVERIFY(di_nuovo);
+    std::vector<Insieme> altri = di_nuovo->Blocchi;
+    std::sort(altri.begin(), altri.end());
+    QCOMPARE(altri, ordinati);
+    std::vector<Insieme> scritti = LeggiSistema(scritto.toStdString(), r.N).Blocchi;
+    std::sort(scritti.begin(), scritti.end());
+    QCOMPARE(scritti, ordinati);
+}
+
 bool Simmetrico(const Sistema& s, const std::vector<Permutazione>& generatori) {
     std::vector<Insieme> ordinati = s.Blocchi;
     std::sort(ordinati.begin(), ordinati.end());
@@ -285,11 +306,13 @@ private slots:
                    "6 13 T - 1 1 100000 esatta (1,2,3,4,5,6)(7,8,9,10,11,12)\n"
                    "6 12 T - 1 1 100000 esatta 2 (1,2,3,4,5,6)(7,8,9,10,11,12)\n"
                    "5 29 G 3 1 1 100000 scambi 420 " +
-                   ventotto.toStdString() + "\n");
+                   ventotto.toStdString() +
+                   "\n5 14 G 3 1 1 1000 tabu 5\n7 9 G 2 1 1 1000 tabu 3 4\n");
         Scrivi(dir, "record.csv",
                "v,k,m,t,best_known,source\n8,6,6,5,4,\"Tables, second "
                "edition\"\n8,5,2,2,4,\"Pairs\"\n21,5,2,2,21,\"Plane of order 4\"\n"
-               "26,5,3,3,260,\"Two thirteens\"\n13,6,6,3,2,\"Two halves\"\n");
+               "26,5,3,3,260,\"Two thirteens\"\n13,6,6,3,2,\"Two "
+               "halves\"\n14,5,3,3,43,\"Forty-three\"\n");
         const QString dati = dir.filePath("dati"), record = dir.filePath("record.csv");
         QCOMPARE(Esegui({"catalogo", elenco, dati, record}), 0);
         const Sistema r = LeggiSistema((dati + "/Pick6/8F5R.cmb").toStdString(), 8);
@@ -328,6 +351,14 @@ private slots:
         QVERIFY2(
             testo.contains("| Pick 5 | 29F3G3.cmb | 29 | G | 3 if 3 | 420 |  |  | 1, swaps over " +
                            ventotto + " | "),
+            qPrintable(testo));
+        // The tabu search, at the best-known size and at the size written on the line (three
+        // combinations of 7 cover every pair of 9 numbers).
+        QVERIFY(
+            testo.contains("| Pick 5 | 14F3G3.cmb | 14 | G | 3 if 3 | 43 | 43 | 1.00 | 1, tabu, "
+                           "wait 5 | "));
+        QVERIFY2(
+            testo.contains("| Pick 7 | 9F2G2.cmb | 9 | G | 2 if 2 | 3 |  |  | 1, tabu, wait 4 | "),
             qPrintable(testo));
         // One number more: the system of 26 numbers as it stands, and for the 27th every pair of
         // the 26 under a combination of four.
@@ -389,6 +420,12 @@ private slots:
                                               << "catalogo.txt:1: not a catalogue line";
         QTest::newRow("parola in piu") << "5 9 G 2 1 1 1000 pesi (1,2,3) poi"
                                        << "catalogo.txt:1: not a catalogue line";
+        QTest::newRow("tabu senza attesa") << "5 9 G 2 1 1 1000 tabu"
+                                           << "catalogo.txt:1: \"tabu\" needs a wait";
+        QTest::newRow("tabu non copertura") << "5 9 R - 1 1 1000 tabu 5"
+                                            << "catalogo.txt:1: \"tabu\" builds a \"g if g\"";
+        QTest::newRow("tabu parola in piu") << "5 9 G 2 1 1 1000 tabu 12 5 7"
+                                            << "catalogo.txt:1: \"tabu\" builds a \"g if g\"";
     }
     void rigaRifiutata() {
         QFETCH(QString, riga);
@@ -705,18 +742,78 @@ private slots:
         QCOMPARE(Esegui(ComandoSuGruppo(r, "--scambi", gruppo, dir.filePath("s.cmb"))), s ? 0 : 1);
         if (!s)
             return;
-        QVERIFY(Verifica(*s, r.garanzia).Mantenuta());
         QVERIFY(Simmetrico(*s, generatori));
-        std::vector<Insieme> ordinati = s->Blocchi;
-        std::sort(ordinati.begin(), ordinati.end());
-        QVERIFY(std::adjacent_find(ordinati.begin(), ordinati.end()) == ordinati.end());
-        // The same seed, the same system, and the command writes it.
-        std::vector<Insieme> ancora = CostruisciConScambi(r, generatori)->Blocchi;
-        std::sort(ancora.begin(), ancora.end());
-        QCOMPARE(ancora, ordinati);
-        std::vector<Insieme> scritti = LeggiSistema(dir.filePath("s.cmb").toStdString(), N).Blocchi;
-        std::sort(scritti.begin(), scritti.end());
-        QCOMPARE(scritti, ordinati);
+        ControllaTrovato(
+            *s, r, [&] { return CostruisciConScambi(r, generatori); }, dir.filePath("s.cmb"));
+    }
+
+    // The tabu search keeps the size it is given. "3 if 3" with 5 of 14 numbers at its record
+    // (43) needs between 300 and 1,000 steps with seed 1 and a wait of 5; the plane of 7 points
+    // is reached at once, and no 6 triples cover every pair of 7 numbers.
+    void tabu_data() {
+        QTest::addColumn<int>("N");
+        QTest::addColumn<int>("K");
+        QTest::addColumn<int>("t");
+        QTest::addColumn<int>("obiettivo");
+        QTest::addColumn<int>("passi");
+        QTest::addColumn<int>("attesa");
+        QTest::addColumn<int>("trovati"); // 0: none
+        QTest::newRow("3 se 3 su 14") << 14 << 5 << 3 << 43 << 1000 << 5 << 43;
+        QTest::newRow("3 se 3 su 14, passi finiti") << 14 << 5 << 3 << 43 << 300 << 5 << 0;
+        QTest::newRow("4 se 4 su 10") << 10 << 5 << 4 << 51 << 10000 << 5 << 51;
+        QTest::newRow("piano di 7") << 7 << 3 << 2 << 7 << 100 << 5 << 7;
+        QTest::newRow("piano di 7, senza attesa") << 7 << 3 << 2 << 7 << 100 << 0 << 7;
+        QTest::newRow("piano di 7, uno in meno") << 7 << 3 << 2 << 6 << 20000 << 5 << 0;
+    }
+    void tabu() {
+        QFETCH(int, N);
+        QFETCH(int, K);
+        QFETCH(int, t);
+        QFETCH(int, obiettivo);
+        QFETCH(int, passi);
+        QFETCH(int, attesa);
+        QFETCH(int, trovati);
+        const Ricerca r = Copertura(N, K, t, obiettivo, static_cast<std::uint64_t>(passi));
+        const auto s = CostruisciConTabu(r, attesa);
+        QCOMPARE(s ? int(s->Blocchi.size()) : 0, trovati);
+        QTemporaryDir dir;
+        QStringList comando = ComandoSuGruppo(r, "--tabu", "", dir.filePath("s.cmb"));
+        comando.insert(comando.indexOf("--tabu") + 1, QString::number(attesa));
+        QCOMPARE(Esegui(comando), s ? 0 : 1);
+        if (!s)
+            return;
+        QVERIFY(std::all_of(s->Blocchi.begin(), s->Blocchi.end(), [&](Insieme b) {
+            return std::popcount(b) == K && b < (Insieme(1) << N);
+        }));
+        ControllaTrovato(
+            *s, r, [&] { return CostruisciConTabu(r, attesa); }, dir.filePath("s.cmb"));
+    }
+
+    // The tabu search counts t-sets covered once: other guarantees are refused, and so are a
+    // size of none and a group.
+    void tabuRifiutata_data() {
+        QTest::addColumn<QStringList>("argomenti");
+        QTest::addColumn<QString>("motivo");
+        const QStringList base = {"costruisci", "--uscita", "x.cmb", "--tabu", "5"};
+        QTest::newRow("5 se 6") << (base + QStringList{"8", "6", "5", "6", "--obiettivo", "4"})
+                                << "coverings";
+        QTest::newRow("due volte")
+            << (base + QStringList{"8", "4", "2", "2", "2", "--obiettivo", "20"}) << "coverings";
+        QTest::newRow("nessuna combinazione")
+            << (base + QStringList{"8", "4", "2", "2", "--obiettivo", "0"}) << "size";
+        QTest::newRow("su un gruppo")
+            << (base + QStringList{"8", "4", "2", "2", "--obiettivo", "8", "--gruppo", "(1,2)"})
+            << "usage";
+    }
+    void tabuRifiutata() {
+        QFETCH(QStringList, argomenti);
+        QFETCH(QString, motivo);
+        QTemporaryDir dir;
+        argomenti[argomenti.indexOf("x.cmb")] = dir.filePath("x.cmb");
+        QString errori;
+        QCOMPARE(Esegui(argomenti, &errori), 2);
+        QVERIFY2(errori.contains(motivo), qPrintable(errori));
+        QVERIFY(!QFile::exists(dir.filePath("x.cmb")));
     }
 
     // Without a group, the exhaustive search over "3 if 3" with 7 of 30 numbers would hold

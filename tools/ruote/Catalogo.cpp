@@ -5,6 +5,7 @@
 #include "Pesi.h"
 #include "Ruota.h"
 #include "Scambi.h"
+#include "Tabu.h"
 
 #include <algorithm>
 #include <cctype>
@@ -39,7 +40,9 @@ struct Voce {
     // "riduce": the catalogue's system of one number less or more, with one number more or less
     // (see ConUnNumeroInPiu, ConUnNumeroInMeno)
     std::string metodo;
-    int cercati = 0; // optional after "esatta": the size it looks for (0: the best known)
+    int cercati =
+        0;          // optional after "esatta" and "tabu": the size it looks for (0: the best known)
+    int attesa = 0; // after "tabu" (and its size): how long a swapped number waits
     std::string gruppo;
     std::vector<Permutazione> generatori; // read from gruppo
     // optional after "pesi" and its generators: "ripresa" with a seed and steps, to take up the
@@ -112,6 +115,20 @@ std::vector<Voce> LeggiElenco(const std::string& percorso) {
             } catch (const ErroreFile& e) {
                 throw ErroreFile(dove + ": " + e.what());
             }
+        } else if (dopo == "tabu") {
+            v.metodo = dopo;
+            int primo = 0, secondo = 0;
+            if (!(campi >> primo) || primo < 0)
+                throw ErroreFile(dove + ": \"tabu\" needs a wait (after the size, if any)");
+            if (campi >> secondo) {
+                v.cercati = primo;
+                v.attesa = secondo;
+            } else {
+                v.attesa = primo;
+            }
+            if (v.tipo != 'G' || v.volte != 1 || v.attesa < 0 || !(campi >> std::ws).eof())
+                throw ErroreFile(dove + ": \"tabu\" builds a \"g if g\" system covering once, "
+                                        "with a wait of 0 or more");
         } else if (dopo == "estende") {
             v.metodo = dopo;
             if ((v.tipo == 'G' && v.g < 2) || v.volte != 1 || v.N <= v.gioco)
@@ -297,9 +314,9 @@ int CostruisciCatalogo(const std::string& elenco, const std::string& dati,
         // beaten, so for them the search goes on below the record until its budget is spent.
         // The exhaustive search looks for the record itself: below it, it would spend its whole
         // budget proving there is nothing and then keep nothing. The search by swaps keeps to
-        // the size it is given, so it too looks for one size only.
-        const bool sottoIlPrimato =
-            r.garanzia.m > r.garanzia.t && v.metodo != "esatta" && v.metodo != "scambi";
+        // the size it is given, so it too looks for one size only, and so does the tabu search.
+        const bool sottoIlPrimato = r.garanzia.m > r.garanzia.t && v.metodo != "esatta" &&
+                                    v.metodo != "scambi" && v.metodo != "tabu";
         r.blocchiObiettivo = v.cercati > 0    ? v.cercati
                              : !primato       ? 1
                              : sottoIlPrimato ? migliore - 1
@@ -310,6 +327,7 @@ int CostruisciCatalogo(const std::string& elenco, const std::string& dati,
         const auto sistema = v.metodo == "pesi"      ? CostruisciConPesi(r, v.generatori)
                              : v.metodo == "esatta"  ? CostruisciEsatta(r, v.generatori)
                              : v.metodo == "scambi"  ? CostruisciConScambi(r, v.generatori)
+                             : v.metodo == "tabu"    ? CostruisciConTabu(r, v.attesa)
                              : v.metodo == "estende" ? ConUnNumeroInPiu(v, dati, r)
                              : v.metodo == "riduce"  ? std::optional(ConUnNumeroInMeno(v, dati, r))
                                                      : Costruisci(r);
@@ -395,6 +413,7 @@ int ScriviIndice(const std::string& elenco, const std::string& dati,
                 << (v.metodo == "pesi"     ? ", weights"
                     : v.metodo == "esatta" ? ", exhaustive"
                     : v.metodo == "scambi" ? ", swaps"
+                    : v.metodo == "tabu"   ? ", tabu, wait " + std::to_string(v.attesa)
                     : v.metodo == "estende"
                         ? ", from " + std::to_string(v.N - 1) + " numbers and one more"
                     : v.metodo == "riduce"

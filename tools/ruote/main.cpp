@@ -4,7 +4,8 @@
 //   tornamatica-ruote costruisci N K t m [volte] --uscita FILE [--seme S] [--mosse M]
 //                                                [--obiettivo B] [--iniziali B] [--fredda T]
 //                                                [--ciclo C] [--pesi [--ripresa S M | --da FILE]
-//                                                | --esatta | --scambi] [--gruppo G]
+//                                                | --esatta | --scambi | --tabu ATTESA]
+//                                                [--gruppo G]
 //   tornamatica-ruote catalogo ELENCO CARTELLA_DATI RECORD [i/n]
 //   tornamatica-ruote indice ELENCO CARTELLA_DATI RECORD
 #include "Catalogo.h"
@@ -14,6 +15,7 @@
 #include "Relazione.h"
 #include "Ruota.h"
 #include "Scambi.h"
+#include "Tabu.h"
 
 #include <algorithm>
 
@@ -33,7 +35,8 @@ int Uso() {
                  "  tornamatica-ruote verifica FILE N t m [volte] [--livelli]\n"
                  "  tornamatica-ruote costruisci N K t m [volte] --uscita FILE [--seme S]"
                  " [--mosse M] [--obiettivo B] [--iniziali B] [--fredda T] [--ciclo C]"
-                 " [--pesi [--ripresa S M | --da FILE] | --esatta | --scambi] [--gruppo G]\n"
+                 " [--pesi [--ripresa S M | --da FILE] | --esatta | --scambi | --tabu ATTESA]"
+                 " [--gruppo G]\n"
                  "  tornamatica-ruote catalogo ELENCO CARTELLA_DATI RECORD [i/n]\n"
                  "  tornamatica-ruote indice ELENCO CARTELLA_DATI RECORD\n";
     return 2;
@@ -63,7 +66,8 @@ int ComandoVerifica(int argc, char** argv) {
 
 int ComandoCostruisci(int argc, char** argv) {
     Ricerca r;
-    bool pesi = false, esatta = false, scambi = false;
+    bool pesi = false, esatta = false, scambi = false, tabu = false;
+    int attesa = 0;
     std::string gruppo;
     std::string uscita, da;
     int posizionali = 0;
@@ -100,7 +104,10 @@ int ComandoCostruisci(int argc, char** argv) {
             esatta = true;
         else if (a == "--scambi")
             scambi = true;
-        else if (a == "--gruppo")
+        else if (a == "--tabu") {
+            tabu = true;
+            attesa = Intero(valore());
+        } else if (a == "--gruppo")
             gruppo = valore();
         else if (posizionali < 5)
             valori[posizionali++] = Intero(argv[i]);
@@ -108,7 +115,7 @@ int ComandoCostruisci(int argc, char** argv) {
             return Uso();
     }
     if (posizionali < 4 || uscita.empty() || (!gruppo.empty() && !pesi && !esatta && !scambi) ||
-        (r.passiRipresa > 0 && !pesi) || int{pesi} + int{esatta} + int{scambi} > 1 ||
+        (r.passiRipresa > 0 && !pesi) || int{pesi} + int{esatta} + int{scambi} + int{tabu} > 1 ||
         (!da.empty() && (!pesi || !gruppo.empty() || r.passiRipresa > 0)))
         return Uso();
     r.N = valori[0];
@@ -123,6 +130,7 @@ int ComandoCostruisci(int argc, char** argv) {
                          : pesi      ? CostruisciConPesi(r, generatori)
                          : esatta    ? CostruisciEsatta(r, generatori, &esito)
                          : scambi    ? CostruisciConScambi(r, generatori)
+                         : tabu      ? CostruisciConTabu(r, attesa)
                                      : Costruisci(r);
     const double secondi =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();

@@ -1,0 +1,191 @@
+// The tabu search for coverings. Where the annealing weighs one random swap at a time, a step
+// here weighs every swap that covers one of a few uncovered t-sets and makes the best of them,
+// worse ones included; the waiting list keeps it from walking straight back. Near a covering few
+// t-sets stay uncovered, so a step there weighs all of them: that is where the annealing spends
+// most of its moves refusing swaps.
+
+#include "Tabu.h"
+
+#include "Insiemi.h"
+
+#include <algorithm>
+#include <bit>
+#include <limits>
+#include <random>
+#include <vector>
+
+namespace ruote {
+
+using namespace insiemi;
+
+namespace {
+
+// How many uncovered t-sets a step looks at, from a random one on.
+constexpr std::size_t ScoperteLette = 30;
+
+// Counting t-sets is affordable up to this many of them.
+constexpr std::uint64_t TInsiemiMassimi = std::uint64_t(1) << 28;
+
+class Tabu {
+public:
+    Tabu(const Ricerca& r, int attesa)
+        : t_(r.garanzia.t), N_(r.N), attesa_(attesa), caso_(r.seme), conta_(Binomiale(r.N, t_), 0),
+          posizione_(conta_.size(), -1), contengono_(Binomiale(r.N, t_ - 1)),
+          vietato_(static_cast<std::size_t>(r.blocchiObiettivo) * static_cast<std::size_t>(r.N),
+                   0) {
+        for (int i = 0; i < r.blocchiObiettivo; ++i) {
+            Insieme b = 0;
+            while (std::popcount(b) < r.K)
+                b |= Insieme(1) << (caso_() % static_cast<std::uint64_t>(r.N));
+            blocchi_.push_back(b);
+            PerOgniSottoinsiemeDi(b, t_ - 1,
+                                  [&](Insieme s) { contengono_[Rango(s)].push_back(i); });
+            PerOgniSottoinsiemeDi(b, t_, [&](Insieme s) { ++conta_[Rango(s)]; });
+        }
+        PerOgniSottoinsieme(r.N, t_, [&](Insieme s) {
+            if (conta_[Rango(s)] == 0)
+                Scopri(s);
+        });
+        minimo_ = scoperti_.size();
+    }
+
+    bool Coperto() const { return scoperti_.empty(); }
+    const std::vector<Insieme>& Blocchi() const { return blocchi_; }
+
+    void Passo(std::uint64_t passo) {
+        struct Mossa {
+            int blocco = -1;
+            Insieme via = 0, dentro = 0;
+        } scelta;
+        std::int64_t migliore = std::numeric_limits<std::int64_t>::max();
+        std::uint64_t pari = 0;
+        const std::size_t n = scoperti_.size(), lette = std::min(n, ScoperteLette);
+        const std::size_t da = Casuale(n);
+        for (std::size_t q = 0; q < lette; ++q) {
+            const Insieme d = scoperti_[(da + q) % n];
+            // A combination that holds all of d but one number y covers d once y comes in.
+            for (Insieme resto = d; resto; resto &= resto - 1) {
+                const Insieme dentro = resto & (~resto + 1);
+                for (int i : contengono_[Rango(d & ~dentro)]) {
+                    const Insieme b = blocchi_[static_cast<std::size_t>(i)];
+                    for (Insieme fuori = b & ~d; fuori; fuori &= fuori - 1) {
+                        const Insieme via = fuori & (~fuori + 1);
+                        const std::int64_t delta = Variazione(b & ~via, via, dentro);
+                        const bool aspira = static_cast<std::int64_t>(n) + delta <
+                                            static_cast<std::int64_t>(minimo_);
+                        if (!aspira && (Vietato(i, dentro) > passo || Vietato(i, via) > passo))
+                            continue;
+                        if (delta < migliore) {
+                            migliore = delta;
+                            pari = 1;
+                            scelta = {i, via, dentro};
+                        } else if (delta == migliore && Casuale(++pari) == 0) {
+                            scelta = {i, via, dentro};
+                        }
+                    }
+                }
+            }
+        }
+        if (scelta.blocco < 0)
+            return; // every swap waits
+        Scambia(scelta.blocco, scelta.via, scelta.dentro);
+        Vietato(scelta.blocco, scelta.via) =
+            passo + static_cast<std::uint64_t>(attesa_) + Casuale(3);
+        Vietato(scelta.blocco, scelta.dentro) = passo + static_cast<std::uint64_t>(attesa_ / 2);
+        minimo_ = std::min(minimo_, scoperti_.size());
+    }
+
+private:
+    std::uint64_t Casuale(std::uint64_t n) { return caso_() % n; }
+
+    // The step until which `numero` may not come into or leave combination i (which of the two
+    // follows from whether the combination holds it).
+    std::uint64_t& Vietato(int i, Insieme numero) {
+        return vietato_[static_cast<std::size_t>(i) * static_cast<std::size_t>(N_) +
+                        static_cast<std::size_t>(std::countr_zero(numero))];
+    }
+
+    // The change in uncovered t-sets if the combination `resto | via` became `resto | dentro`.
+    std::int64_t Variazione(Insieme resto, Insieme via, Insieme dentro) const {
+        std::int64_t delta = 0;
+        PerOgniSottoinsiemeDi(resto, t_ - 1, [&](Insieme s) {
+            delta += conta_[Rango(s | via)] == 1;
+            delta -= conta_[Rango(s | dentro)] == 0;
+        });
+        return delta;
+    }
+
+    void Scambia(int i, Insieme via, Insieme dentro) {
+        Insieme& b = blocchi_[static_cast<std::size_t>(i)];
+        const Insieme resto = b & ~via;
+        PerOgniSottoinsiemeDi(resto, t_ - 1, [&](Insieme s) {
+            if (--conta_[Rango(s | via)] == 0)
+                Scopri(s | via);
+            if (conta_[Rango(s | dentro)]++ == 0)
+                Copri(s | dentro);
+        });
+        PerOgniSottoinsiemeDi(resto, t_ - 2, [&](Insieme s) {
+            Togli(contengono_[Rango(s | via)], i);
+            contengono_[Rango(s | dentro)].push_back(i);
+        });
+        b = resto | dentro;
+    }
+
+    static void Togli(std::vector<int>& lista, int i) {
+        for (int& j : lista)
+            if (j == i) {
+                j = lista.back();
+                lista.pop_back();
+                return;
+            }
+    }
+
+    void Scopri(Insieme s) {
+        posizione_[Rango(s)] = static_cast<std::int32_t>(scoperti_.size());
+        scoperti_.push_back(s);
+    }
+    void Copri(Insieme s) {
+        const std::uint32_t rango = Rango(s);
+        const std::int32_t p = posizione_[rango];
+        scoperti_[static_cast<std::size_t>(p)] = scoperti_.back();
+        posizione_[Rango(scoperti_.back())] = p;
+        scoperti_.pop_back();
+        posizione_[rango] = -1;
+    }
+
+    int t_, N_, attesa_;
+    std::mt19937_64 caso_;
+    std::vector<std::uint16_t> conta_; // per t-set: the combinations that hold it
+    std::vector<std::int32_t> posizione_;
+    std::vector<Insieme> scoperti_;
+    std::vector<std::vector<int>> contengono_; // per (t-1)-set: the combinations that hold it
+    std::vector<std::uint64_t> vietato_;
+    std::vector<Insieme> blocchi_;
+    std::size_t minimo_ = 0; // the fewest uncovered t-sets so far
+};
+
+} // namespace
+
+std::optional<Sistema> CostruisciConTabu(const Ricerca& r, int attesa) {
+    ControllaRicerca(r);
+    if (r.garanzia.m != r.garanzia.t || r.garanzia.volte != 1)
+        throw ErroreFile("the tabu search builds coverings (\"t if t\", once) only");
+    if (Binomiale(r.N, r.garanzia.t) > TInsiemiMassimi)
+        throw ErroreFile("too many sets of " + std::to_string(r.garanzia.t) +
+                         " numbers to count for the tabu search");
+    if (r.blocchiObiettivo < 1 || r.blocchiObiettivo > 65535 || attesa < 0)
+        throw ErroreFile("the tabu search needs a size from 1 to 65535 and a wait of 0 or more");
+    Tabu tabu(r, attesa);
+    for (std::uint64_t passo = 0; !tabu.Coperto(); ++passo) {
+        if (passo >= r.mosseMassime)
+            return std::nullopt;
+        tabu.Passo(passo);
+    }
+    // Two equal combinations would be one: the covering is then smaller than asked.
+    std::vector<Insieme> blocchi = tabu.Blocchi();
+    std::sort(blocchi.begin(), blocchi.end());
+    blocchi.erase(std::unique(blocchi.begin(), blocchi.end()), blocchi.end());
+    return Sistema{r.N, r.K, blocchi};
+}
+
+} // namespace ruote

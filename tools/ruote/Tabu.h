@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Ruota.h"
+
+#include <optional>
+
+namespace ruote {
+
+// Searches for a covering ("t if t", once) of exactly the goal's size by tabu search: the
+// combinations start at random, and each step makes the one swap of one number of one
+// combination, among those that bring a few uncovered t-sets into a combination, that leaves the
+// fewest t-sets uncovered; a number swapped out may not come back into its combination for
+// `attesa` steps, nor one swapped in leave it for half as many, unless the swap reaches fewer
+// uncovered t-sets than ever before. Uses N, K, the guarantee, the seed, the budget in steps and
+// the goal; the same parameters always give the same system. Nothing when the budget ends with
+// t-sets uncovered. Throws for a guarantee other than "t if t" once, or too many t-sets to count.
+std::optional<Sistema> CostruisciConTabu(const Ricerca& ricerca, int attesa);
+
+} // namespace ruote
