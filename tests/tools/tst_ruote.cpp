@@ -307,7 +307,8 @@ private slots:
                    "6 12 T - 1 1 100000 esatta 2 (1,2,3,4,5,6)(7,8,9,10,11,12)\n"
                    "5 29 G 3 1 1 100000 scambi 420 " +
                    ventotto.toStdString() +
-                   "\n5 14 G 3 1 1 1000 tabu 5\n7 9 G 2 1 1 1000 tabu 3 4\n");
+                   "\n5 14 G 3 1 1 1000 tabu 5\n7 9 G 2 1 1 1000 tabu 3 4\n"
+                   "6 15 G 3 1 1 2000 poi tabu 31 5 1 100000\n");
         Scrivi(dir, "record.csv",
                "v,k,m,t,best_known,source\n8,6,6,5,4,\"Tables, second "
                "edition\"\n8,5,2,2,4,\"Pairs\"\n21,5,2,2,21,\"Plane of order 4\"\n"
@@ -360,6 +361,9 @@ private slots:
         QVERIFY2(
             testo.contains("| Pick 7 | 9F2G2.cmb | 9 | G | 2 if 2 | 3 |  |  | 1, tabu, wait 4 | "),
             qPrintable(testo));
+        // The annealing's 36 combinations for "3 if 3" on 15 numbers, taken on to 31.
+        QVERIFY(testo.contains("| Pick 6 | 15F3G3.cmb | 15 | G | 3 if 3 | 31 |  |  | 1, then tabu "
+                               "with seed 1, wait 5 | "));
         // One number more: the system of 26 numbers as it stands, and for the 27th every pair of
         // the 26 under a combination of four.
         const Sistema ventisei = LeggiSistema((dati + "/Pick5/26F3G3.cmb").toStdString(), 26);
@@ -424,6 +428,12 @@ private slots:
                                            << "catalogo.txt:1: \"tabu\" needs a wait";
         QTest::newRow("tabu non copertura") << "5 9 R - 1 1 1000 tabu 5"
                                             << "catalogo.txt:1: \"tabu\" builds a \"g if g\"";
+        QTest::newRow("poi senza passi") << "5 9 G 2 1 1 1000 poi tabu 5 5 1"
+                                         << "catalogo.txt:1: \"poi\" needs \"tabu\"";
+        QTest::newRow("poi senza tabu") << "5 9 G 2 1 1 1000 poi pesi 5 5 1 1000"
+                                        << "catalogo.txt:1: \"poi\" needs \"tabu\"";
+        QTest::newRow("poi non copertura") << "6 10 R - 1 1 1000 poi tabu 20 5 1 1000"
+                                           << "catalogo.txt:1: \"poi tabu\" goes on from";
         QTest::newRow("tabu parola in piu") << "5 9 G 2 1 1 1000 tabu 12 5 7"
                                             << "catalogo.txt:1: \"tabu\" builds a \"g if g\"";
     }
@@ -787,6 +797,38 @@ private slots:
         }));
         ControllaTrovato(
             *s, r, [&] { return CostruisciConTabu(r, attesa); }, dir.filePath("s.cmb"));
+    }
+
+    // Going on from a larger covering: "3 if 3" with 6 of 15 numbers, from 36 combinations down
+    // to the record of 31 (between 300 and 1,000 steps with seed 1 and a wait of 5). The start's
+    // order does not change the search, so the command starting from the file finds the same.
+    void tabuDaUnSistema() {
+        Ricerca r = Copertura(15, 6, 3, 36, 100000);
+        const auto partenza = CostruisciConTabu(r, 5);
+        QVERIFY(partenza);
+        QCOMPARE(partenza->Blocchi.size(), std::size_t(36));
+        r.blocchiObiettivo = 31;
+        const auto s = RiprendiConTabu(r, 5, *partenza);
+        QVERIFY(s);
+        QCOMPARE(s->Blocchi.size(), std::size_t(31));
+        Sistema mescolato = *partenza;
+        std::shuffle(mescolato.Blocchi.begin(), mescolato.Blocchi.end(), std::mt19937(7));
+        QTemporaryDir dir;
+        ScriviSistema(dir.filePath("da.cmb").toStdString(), mescolato);
+        QStringList comando = ComandoSuGruppo(r, "--tabu", "", dir.filePath("s.cmb"));
+        comando.insert(comando.indexOf("--tabu") + 1, "5");
+        comando << "--da" << dir.filePath("da.cmb");
+        QCOMPARE(Esegui(comando), 0);
+        ControllaTrovato(
+            *s, r, [&] { return RiprendiConTabu(r, 5, mescolato); }, dir.filePath("s.cmb"));
+        // Short of its budget it finds nothing; a start no larger than the goal stands as it is.
+        r.mosseMassime = 300;
+        QVERIFY(!RiprendiConTabu(r, 5, *partenza));
+        r.blocchiObiettivo = 40;
+        QCOMPARE(RiprendiConTabu(r, 5, *partenza)->Blocchi, partenza->Blocchi);
+        // A start over other numbers is refused.
+        r.N = 16;
+        QVERIFY_THROWS_EXCEPTION(ErroreFile, RiprendiConTabu(r, 5, *partenza));
     }
 
     // The tabu search counts t-sets covered once: other guarantees are refused, and so are a

@@ -40,9 +40,13 @@ struct Voce {
     // "riduce": the catalogue's system of one number less or more, with one number more or less
     // (see ConUnNumeroInPiu, ConUnNumeroInMeno)
     std::string metodo;
-    int cercati =
-        0;          // optional after "esatta" and "tabu": the size it looks for (0: the best known)
+    // optional after "esatta" and "tabu": the size it looks for (0: the best known)
+    int cercati = 0;
     int attesa = 0; // after "tabu" (and its size): how long a swapped number waits
+    // optional at the end: "poi tabu" with a size, a wait, a seed and steps, to go on from the
+    // system built with the tabu search (see RiprendiConTabu); no steps: it does not
+    int poiMisura = 0, poiAttesa = 0;
+    std::uint64_t poiSeme = 1, poiPassi = 0;
     std::string gruppo;
     std::vector<Permutazione> generatori; // read from gruppo
     // optional after "pesi" and its generators: "ripresa" with a seed and steps, to take up the
@@ -77,9 +81,21 @@ std::vector<Voce> LeggiElenco(const std::string& percorso) {
         ++numero;
         if (riga.empty() || riga[0] == '#')
             continue;
-        std::istringstream campi(riga);
         Voce v;
         v.riga = riga;
+        // A covering's line may end by going on with the tabu search from what it built.
+        std::string corpo = riga;
+        if (const auto poi = riga.find(" poi "); poi != std::string::npos) {
+            std::istringstream coda(riga.substr(poi + 5));
+            std::string parola;
+            if (!(coda >> parola >> v.poiMisura >> v.poiAttesa >> v.poiSeme >> v.poiPassi) ||
+                parola != "tabu" || !(coda >> std::ws).eof() || v.poiMisura < 1 ||
+                v.poiAttesa < 0 || v.poiPassi == 0)
+                throw ErroreFile(percorso + ":" + std::to_string(numero) +
+                                 ": \"poi\" needs \"tabu\", a size, a wait, a seed and steps");
+            corpo = riga.substr(0, poi);
+        }
+        std::istringstream campi(corpo);
         std::string g;
         if (!(campi >> v.gioco >> v.N >> v.tipo >> g >> v.volte >> v.seme >> v.mosse) ||
             v.gioco < 5 || v.gioco > 7 || std::string("RBTG").find(v.tipo) == std::string::npos)
@@ -148,6 +164,9 @@ std::vector<Voce> LeggiElenco(const std::string& percorso) {
             if (campi >> v.iniziali && !(campi >> v.ciclo))
                 v.ciclo = 1;
         }
+        if (v.poiPassi > 0 && (v.tipo != 'G' || v.volte != 1))
+            throw ErroreFile(dove +
+                             ": \"poi tabu\" goes on from a \"g if g\" system covering once");
         if (!(v.fredda > 0 && v.fredda < 0.6))
             throw ErroreFile(percorso + ":" + std::to_string(numero) +
                              ": the cold end must be between 0 and 0.6");
@@ -324,13 +343,22 @@ int CostruisciCatalogo(const std::string& elenco, const std::string& dati,
         r.blocchiIniziali = v.iniziali > 0 ? v.iniziali : Partenza(r, migliore);
         fs::create_directories(fs::path(v.Percorso(dati)).parent_path());
         const auto inizio = std::chrono::steady_clock::now();
-        const auto sistema = v.metodo == "pesi"      ? CostruisciConPesi(r, v.generatori)
-                             : v.metodo == "esatta"  ? CostruisciEsatta(r, v.generatori)
-                             : v.metodo == "scambi"  ? CostruisciConScambi(r, v.generatori)
-                             : v.metodo == "tabu"    ? CostruisciConTabu(r, v.attesa)
-                             : v.metodo == "estende" ? ConUnNumeroInPiu(v, dati, r)
-                             : v.metodo == "riduce"  ? std::optional(ConUnNumeroInMeno(v, dati, r))
-                                                     : Costruisci(r);
+        auto sistema = v.metodo == "pesi"      ? CostruisciConPesi(r, v.generatori)
+                       : v.metodo == "esatta"  ? CostruisciEsatta(r, v.generatori)
+                       : v.metodo == "scambi"  ? CostruisciConScambi(r, v.generatori)
+                       : v.metodo == "tabu"    ? CostruisciConTabu(r, v.attesa)
+                       : v.metodo == "estende" ? ConUnNumeroInPiu(v, dati, r)
+                       : v.metodo == "riduce"  ? std::optional(ConUnNumeroInMeno(v, dati, r))
+                                               : Costruisci(r);
+        if (sistema && v.poiPassi > 0) {
+            Ricerca poi = r;
+            poi.blocchiObiettivo = v.poiMisura;
+            poi.seme = v.poiSeme;
+            poi.mosseMassime = v.poiPassi;
+            // Short of its size the tabu search leaves what the line built as it stands.
+            if (auto minore = RiprendiConTabu(poi, v.poiAttesa, *sistema))
+                sistema = std::move(minore);
+        }
         const double secondi =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
         if (!sistema || !Verifica(*sistema, r.garanzia).Mantenuta()) {
@@ -422,6 +450,9 @@ int ScriviIndice(const std::string& elenco, const std::string& dati,
                 << (v.gruppo.empty() ? "" : " over " + v.gruppo)
                 << (v.passiRipresa > 0 ? ", taken up with seed " + std::to_string(v.semeRipresa)
                                        : "")
+                << (v.poiPassi > 0 ? ", then tabu with seed " + std::to_string(v.poiSeme) +
+                                         ", wait " + std::to_string(v.poiAttesa)
+                                   : "")
                 << " | " << std::fixed << std::setprecision(1) << tempi[chiave] << " | "
                 << (primato ? primato->fonte : "") << " |\n";
         Somma& somma = perGruppo["Pick " + std::to_string(v.gioco) + " " + v.tipo];

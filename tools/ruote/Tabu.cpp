@@ -12,6 +12,7 @@
 #include <bit>
 #include <limits>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace ruote {
@@ -28,19 +29,23 @@ constexpr std::uint64_t TInsiemiMassimi = std::uint64_t(1) << 28;
 
 class Tabu {
 public:
-    Tabu(const Ricerca& r, int attesa)
+    // Starts from `partenza`, or, when it is empty, from combinations drawn at random.
+    Tabu(const Ricerca& r, int attesa, std::vector<Insieme> partenza)
         : t_(r.garanzia.t), N_(r.N), attesa_(attesa), caso_(r.seme), conta_(Binomiale(r.N, t_), 0),
           posizione_(conta_.size(), -1), contengono_(Binomiale(r.N, t_ - 1)),
-          vietato_(static_cast<std::size_t>(r.blocchiObiettivo) * static_cast<std::size_t>(r.N),
-                   0) {
-        for (int i = 0; i < r.blocchiObiettivo; ++i) {
+          vietato_(static_cast<std::size_t>(r.blocchiObiettivo) * static_cast<std::size_t>(r.N), 0),
+          blocchi_(std::move(partenza)) {
+        while (blocchi_.size() < static_cast<std::size_t>(r.blocchiObiettivo)) {
             Insieme b = 0;
             while (std::popcount(b) < r.K)
                 b |= Insieme(1) << (caso_() % static_cast<std::uint64_t>(r.N));
             blocchi_.push_back(b);
-            PerOgniSottoinsiemeDi(b, t_ - 1,
-                                  [&](Insieme s) { contengono_[Rango(s)].push_back(i); });
-            PerOgniSottoinsiemeDi(b, t_, [&](Insieme s) { ++conta_[Rango(s)]; });
+        }
+        for (std::size_t i = 0; i < blocchi_.size(); ++i) {
+            PerOgniSottoinsiemeDi(blocchi_[i], t_ - 1, [&](Insieme s) {
+                contengono_[Rango(s)].push_back(static_cast<int>(i));
+            });
+            PerOgniSottoinsiemeDi(blocchi_[i], t_, [&](Insieme s) { ++conta_[Rango(s)]; });
         }
         PerOgniSottoinsieme(r.N, t_, [&](Insieme s) {
             if (conta_[Rango(s)] == 0)
@@ -166,7 +171,9 @@ private:
 
 } // namespace
 
-std::optional<Sistema> CostruisciConTabu(const Ricerca& r, int attesa) {
+namespace {
+
+void ControllaTabu(const Ricerca& r, int attesa) {
     ControllaRicerca(r);
     if (r.garanzia.m != r.garanzia.t || r.garanzia.volte != 1)
         throw ErroreFile("the tabu search builds coverings (\"t if t\", once) only");
@@ -175,7 +182,10 @@ std::optional<Sistema> CostruisciConTabu(const Ricerca& r, int attesa) {
                          " numbers to count for the tabu search");
     if (r.blocchiObiettivo < 1 || r.blocchiObiettivo > 65535 || attesa < 0)
         throw ErroreFile("the tabu search needs a size from 1 to 65535 and a wait of 0 or more");
-    Tabu tabu(r, attesa);
+}
+
+std::optional<Sistema> Cerca(const Ricerca& r, int attesa, std::vector<Insieme> partenza) {
+    Tabu tabu(r, attesa, std::move(partenza));
     for (std::uint64_t passo = 0; !tabu.Coperto(); ++passo) {
         if (passo >= r.mosseMassime)
             return std::nullopt;
@@ -186,6 +196,44 @@ std::optional<Sistema> CostruisciConTabu(const Ricerca& r, int attesa) {
     std::sort(blocchi.begin(), blocchi.end());
     blocchi.erase(std::unique(blocchi.begin(), blocchi.end()), blocchi.end());
     return Sistema{r.N, r.K, blocchi};
+}
+
+} // namespace
+
+std::optional<Sistema> CostruisciConTabu(const Ricerca& r, int attesa) {
+    ControllaTabu(r, attesa);
+    return Cerca(r, attesa, {});
+}
+
+std::optional<Sistema> RiprendiConTabu(const Ricerca& r, int attesa, const Sistema& partenza) {
+    ControllaTabu(r, attesa);
+    if (partenza.N != r.N || partenza.K != r.K)
+        throw ErroreFile("the system to start from has other numbers than the search");
+    if (partenza.Blocchi.size() <= static_cast<std::size_t>(r.blocchiObiettivo))
+        return partenza;
+    // In the file's order, so a system read back from its file starts the same search.
+    std::vector<Insieme> blocchi = partenza.Blocchi;
+    OrdinaComeNelFile(blocchi);
+    const int t = r.garanzia.t;
+    std::vector<std::uint16_t> conta(Binomiale(r.N, t), 0);
+    for (Insieme b : blocchi)
+        PerOgniSottoinsiemeDi(b, t, [&](Insieme s) { ++conta[Rango(s)]; });
+    while (blocchi.size() > static_cast<std::size_t>(r.blocchiObiettivo)) {
+        // The combination that alone holds the fewest t-sets goes (the first of equals).
+        std::size_t via = 0;
+        int minima = std::numeric_limits<int>::max();
+        for (std::size_t i = 0; i < blocchi.size(); ++i) {
+            int sole = 0;
+            PerOgniSottoinsiemeDi(blocchi[i], t, [&](Insieme s) { sole += conta[Rango(s)] == 1; });
+            if (sole < minima) {
+                minima = sole;
+                via = i;
+            }
+        }
+        PerOgniSottoinsiemeDi(blocchi[via], t, [&](Insieme s) { --conta[Rango(s)]; });
+        blocchi.erase(blocchi.begin() + static_cast<std::ptrdiff_t>(via));
+    }
+    return Cerca(r, attesa, std::move(blocchi));
 }
 
 } // namespace ruote

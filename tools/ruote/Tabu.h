@@ -16,4 +16,10 @@ namespace ruote {
 // t-sets uncovered. Throws for a guarantee other than "t if t" once, or too many t-sets to count.
 std::optional<Sistema> CostruisciConTabu(const Ricerca& ricerca, int attesa);
 
+// The same from a system of N and K numbers: the combination that alone holds
+// the fewest t-sets goes, one after another, down to the goal's size, and the search goes on from
+// what is left. A system already no larger than the goal comes back as it is. The system's order
+// does not matter: one read back from its file starts the same search.
+std::optional<Sistema> RiprendiConTabu(const Ricerca& ricerca, int attesa, const Sistema& partenza);
+
 } // namespace ruote

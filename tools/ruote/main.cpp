@@ -4,7 +4,8 @@
 //   tornamatica-ruote costruisci N K t m [volte] --uscita FILE [--seme S] [--mosse M]
 //                                                [--obiettivo B] [--iniziali B] [--fredda T]
 //                                                [--ciclo C] [--pesi [--ripresa S M | --da FILE]
-//                                                | --esatta | --scambi | --tabu ATTESA]
+//                                                | --esatta | --scambi
+//                                                | --tabu ATTESA [--da FILE]]
 //                                                [--gruppo G]
 //   tornamatica-ruote catalogo ELENCO CARTELLA_DATI RECORD [i/n]
 //   tornamatica-ruote indice ELENCO CARTELLA_DATI RECORD
@@ -31,14 +32,15 @@ using namespace ruote;
 namespace {
 
 int Uso() {
-    std::cerr << "usage:\n"
-                 "  tornamatica-ruote verifica FILE N t m [volte] [--livelli]\n"
-                 "  tornamatica-ruote costruisci N K t m [volte] --uscita FILE [--seme S]"
-                 " [--mosse M] [--obiettivo B] [--iniziali B] [--fredda T] [--ciclo C]"
-                 " [--pesi [--ripresa S M | --da FILE] | --esatta | --scambi | --tabu ATTESA]"
-                 " [--gruppo G]\n"
-                 "  tornamatica-ruote catalogo ELENCO CARTELLA_DATI RECORD [i/n]\n"
-                 "  tornamatica-ruote indice ELENCO CARTELLA_DATI RECORD\n";
+    std::cerr
+        << "usage:\n"
+           "  tornamatica-ruote verifica FILE N t m [volte] [--livelli]\n"
+           "  tornamatica-ruote costruisci N K t m [volte] --uscita FILE [--seme S]"
+           " [--mosse M] [--obiettivo B] [--iniziali B] [--fredda T] [--ciclo C]"
+           " [--pesi [--ripresa S M | --da FILE] | --esatta | --scambi | --tabu ATTESA [--da FILE]]"
+           " [--gruppo G]\n"
+           "  tornamatica-ruote catalogo ELENCO CARTELLA_DATI RECORD [i/n]\n"
+           "  tornamatica-ruote indice ELENCO CARTELLA_DATI RECORD\n";
     return 2;
 }
 
@@ -116,7 +118,7 @@ int ComandoCostruisci(int argc, char** argv) {
     }
     if (posizionali < 4 || uscita.empty() || (!gruppo.empty() && !pesi && !esatta && !scambi) ||
         (r.passiRipresa > 0 && !pesi) || int{pesi} + int{esatta} + int{scambi} + int{tabu} > 1 ||
-        (!da.empty() && (!pesi || !gruppo.empty() || r.passiRipresa > 0)))
+        (!da.empty() && !tabu && (!pesi || !gruppo.empty() || r.passiRipresa > 0)))
         return Uso();
     r.N = valori[0];
     r.K = valori[1];
@@ -126,12 +128,13 @@ int ComandoCostruisci(int argc, char** argv) {
     const auto inizio = std::chrono::steady_clock::now();
     const std::vector<Permutazione> generatori = LeggiGeneratori(gruppo, r.N);
     EsitoEsatta esito;
-    const auto sistema = !da.empty() ? RiprendiConPesi(r, LeggiSistema(da, r.N))
-                         : pesi      ? CostruisciConPesi(r, generatori)
-                         : esatta    ? CostruisciEsatta(r, generatori, &esito)
-                         : scambi    ? CostruisciConScambi(r, generatori)
-                         : tabu      ? CostruisciConTabu(r, attesa)
-                                     : Costruisci(r);
+    const auto sistema = !da.empty() && tabu ? RiprendiConTabu(r, attesa, LeggiSistema(da, r.N))
+                         : !da.empty()       ? RiprendiConPesi(r, LeggiSistema(da, r.N))
+                         : pesi              ? CostruisciConPesi(r, generatori)
+                         : esatta            ? CostruisciEsatta(r, generatori, &esito)
+                         : scambi            ? CostruisciConScambi(r, generatori)
+                         : tabu              ? CostruisciConTabu(r, attesa)
+                                             : Costruisci(r);
     const double secondi =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
     if (!sistema) {
