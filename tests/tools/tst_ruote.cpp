@@ -832,7 +832,7 @@ private slots:
     }
 
     // The tabu search counts t-sets covered once: other guarantees are refused, and so are a
-    // size of none and a group.
+    // size of none, more t-sets than it can count, and a group.
     void tabuRifiutata_data() {
         QTest::addColumn<QStringList>("argomenti");
         QTest::addColumn<QString>("motivo");
@@ -843,6 +843,9 @@ private slots:
             << (base + QStringList{"8", "4", "2", "2", "2", "--obiettivo", "20"}) << "coverings";
         QTest::newRow("nessuna combinazione")
             << (base + QStringList{"8", "4", "2", "2", "--obiettivo", "0"}) << "size";
+        // C(63, 6), some 67 million sets of six to count.
+        QTest::newRow("troppi insiemi")
+            << (base + QStringList{"63", "7", "6", "6", "--obiettivo", "1000"}) << "too many sets";
         QTest::newRow("su un gruppo")
             << (base + QStringList{"8", "4", "2", "2", "--obiettivo", "8", "--gruppo", "(1,2)"})
             << "usage";

@@ -24,8 +24,8 @@ namespace {
 // How many uncovered t-sets a step looks at, from a random one on.
 constexpr std::size_t ScoperteLette = 30;
 
-// Counting t-sets is affordable up to this many of them.
-constexpr std::uint64_t TInsiemiMassimi = std::uint64_t(1) << 28;
+// Counting t-sets is affordable up to this many of them (a count and a place each: 96 MB).
+constexpr std::uint64_t TInsiemiMassimi = std::uint64_t(1) << 24;
 
 class Tabu {
 public:
