@@ -139,9 +139,9 @@ private slots:
         QCOMPARE(elencati.size(), spediti.size()); // and no file listed twice
     }
 
-    // The list says how each file was built, down to the seed: the lines that build in well
-    // under a second (by their last recorded time) are built again here, and give the shipped
-    // files byte for byte.
+    // The list says how each file was built, down to the seed: the lines that build within two
+    // seconds (by their last recorded time) are built again here, and give the shipped files
+    // byte for byte.
     void righeRicostruite() {
         namespace fs = std::filesystem;
         const std::string cartellaRuote = CARTELLA_SORGENTI "/tools/ruote";
@@ -157,14 +157,14 @@ private slots:
             for (const auto& [riga, file] :
                  ruote::RigheDelCatalogo(cartellaRuote + "/catalogo.txt")) {
                 const auto tempo = tempi.find(file);
-                if (tempo == tempi.end() || tempo->second > 0.5)
+                if (tempo == tempi.end() || tempo->second > 2.0)
                     continue;
                 elenco << riga << '\n';
                 fs::remove(cartella / "data" / file);
                 rifatti.push_back(file);
             }
         }
-        QVERIFY(rifatti.size() >= 100); // about a third of the list
+        QVERIFY(rifatti.size() >= 150); // about half the list
         QCOMPARE(ruote::CostruisciCatalogo((cartella / "catalogo.txt").string(),
                                            (cartella / "data").string(),
                                            cartellaRuote + "/record.csv"),
