@@ -9,6 +9,8 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 // Hot loops that count members are compiled twice, with and without the processor's
 // population-count instruction, and the loader picks the one the processor runs: the tools are
@@ -141,5 +143,33 @@ inline std::uint32_t Rango(Insieme x) {
     }
     return static_cast<std::uint32_t>(rango);
 }
+
+// The sets a search still has to cover, each under its rank (below the count given): one comes
+// in or goes out in constant time, the last taking the place of one that goes, and any can be
+// drawn by its place. The order follows from the calls alone, so a seeded search repeats.
+class Scoperti {
+public:
+    explicit Scoperti(std::size_t ranghi) : posizione_(ranghi, -1) {}
+
+    void Scopri(std::uint32_t rango, Insieme insieme) {
+        posizione_[rango] = static_cast<std::int32_t>(elenco_.size());
+        elenco_.emplace_back(rango, insieme);
+    }
+    void Copri(std::uint32_t rango) {
+        const std::int32_t p = posizione_[rango];
+        elenco_[static_cast<std::size_t>(p)] = elenco_.back();
+        posizione_[elenco_.back().first] = p;
+        elenco_.pop_back();
+        posizione_[rango] = -1;
+    }
+    bool empty() const { return elenco_.empty(); }
+    std::size_t size() const { return elenco_.size(); }
+    Insieme operator[](std::size_t i) const { return elenco_[i].second; }
+    void reserve(std::size_t n) { elenco_.reserve(n); }
+
+private:
+    std::vector<std::int32_t> posizione_;
+    std::vector<std::pair<std::uint32_t, Insieme>> elenco_;
+};
 
 } // namespace ruote::insiemi

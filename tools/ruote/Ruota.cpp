@@ -139,7 +139,7 @@ class Ricottura {
 public:
     Ricottura(const Ricerca& r, std::mt19937_64& caso)
         : r_(r), caso_(caso), tutti_(Primi(r.N)), copertura_(Binomiale(r.N, r.garanzia.m), 0),
-          posizione_(copertura_.size(), -1), ciclo_(std::max(r.ciclo, 1)) {
+          scoperti_(copertura_.size()), ciclo_(std::max(r.ciclo, 1)) {
         // The turns of the numbers: turno_[s][p] is where s steps take position p.
         turno_.resize(static_cast<std::size_t>(ciclo_));
         const int girano = r.N / ciclo_ * ciclo_;
@@ -150,7 +150,7 @@ public:
                                                         : p);
         // Every m-set starts uncovered.
         scoperti_.reserve(copertura_.size());
-        PerOgniSottoinsieme(r.N, r.garanzia.m, [&](Insieme d) { Scopri(Rango(d), d); });
+        PerOgniSottoinsieme(r.N, r.garanzia.m, [&](Insieme d) { scoperti_.Scopri(Rango(d), d); });
         costo_ = static_cast<std::int64_t>(copertura_.size()) * r.garanzia.volte;
     }
 
@@ -215,7 +215,7 @@ public:
     void Mossa(double temperatura) {
         if (scoperti_.empty())
             return;
-        const Insieme d = scoperti_[Casuale(scoperti_.size())].second;
+        const Insieme d = scoperti_[Casuale(scoperti_.size())];
         const std::size_t i = BloccoVicino(d);
         const Insieme b = blocchi_[i];
         const Insieme togli = Membro(b & ~d);
@@ -285,18 +285,6 @@ private:
         return insieme & (~insieme + 1);
     }
 
-    void Scopri(std::uint32_t rango, Insieme d) {
-        posizione_[rango] = static_cast<std::int32_t>(scoperti_.size());
-        scoperti_.emplace_back(rango, d);
-    }
-    void Copri(std::uint32_t rango) {
-        const std::int32_t p = posizione_[rango];
-        scoperti_[static_cast<std::size_t>(p)] = scoperti_.back();
-        posizione_[scoperti_.back().first] = p;
-        scoperti_.pop_back();
-        posizione_[rango] = -1;
-    }
-
     // The change in cost if the block `resto | togli` became `resto | metti`; remembers the
     // draws it would lose and gain for Scambia.
     std::int64_t Variazione(Insieme resto, Insieme togli, Insieme metti) {
@@ -327,7 +315,7 @@ private:
             if (--c < volte) {
                 ++costo_;
                 if (c + 1 == volte)
-                    Scopri(rango, d);
+                    scoperti_.Scopri(rango, d);
             }
         }
         for (const auto& [rango, d] : presi_) {
@@ -335,7 +323,7 @@ private:
             if (c < volte) {
                 --costo_;
                 if (c + 1 == volte)
-                    Copri(rango);
+                    scoperti_.Copri(rango);
             }
             ++c;
         }
@@ -351,7 +339,7 @@ private:
                 if (c < volte) {
                     --costo_;
                     if (c + 1 == volte)
-                        Copri(rango);
+                        scoperti_.Copri(rango);
                 }
                 ++c;
             } else {
@@ -359,7 +347,7 @@ private:
                 if (c < volte) {
                     ++costo_;
                     if (c + 1 == volte)
-                        Scopri(rango, d);
+                        scoperti_.Scopri(rango, d);
                 }
             }
         });
@@ -369,8 +357,7 @@ private:
     std::mt19937_64& caso_;
     Insieme tutti_;
     std::vector<std::uint16_t> copertura_;
-    std::vector<std::int32_t> posizione_;
-    std::vector<std::pair<std::uint32_t, Insieme>> scoperti_;
+    Scoperti scoperti_; // the m-sets covered fewer times than asked
     std::vector<std::pair<std::uint32_t, Insieme>> persi_, presi_; // of the move being weighed
     std::vector<std::uint32_t> vicini_;
     std::vector<Insieme> blocchi_;

@@ -32,8 +32,7 @@ public:
     // Starts from `partenza`, or, when it is empty, from combinations drawn at random.
     Tabu(const Ricerca& r, int attesa, std::vector<Insieme> partenza)
         : t_(r.garanzia.t), N_(r.N), attesa_(attesa), caso_(r.seme), conta_(Binomiale(r.N, t_), 0),
-          posizione_(conta_.size(), -1), contengono_(Binomiale(r.N, t_ - 1)),
-          vietato_(static_cast<std::size_t>(r.blocchiObiettivo) * static_cast<std::size_t>(r.N), 0),
+          scoperti_(conta_.size()), contengono_(Binomiale(r.N, t_ - 1)),
           blocchi_(std::move(partenza)) {
         while (blocchi_.size() < static_cast<std::size_t>(r.blocchiObiettivo)) {
             Insieme b = 0;
@@ -41,6 +40,7 @@ public:
                 b |= Insieme(1) << (caso_() % static_cast<std::uint64_t>(r.N));
             blocchi_.push_back(b);
         }
+        vietato_.assign(blocchi_.size() * static_cast<std::size_t>(r.N), 0);
         for (std::size_t i = 0; i < blocchi_.size(); ++i) {
             PerOgniSottoinsiemeDi(blocchi_[i], t_ - 1, [&](Insieme s) {
                 contengono_[Rango(s)].push_back(static_cast<int>(i));
@@ -49,7 +49,7 @@ public:
         }
         PerOgniSottoinsieme(r.N, t_, [&](Insieme s) {
             if (conta_[Rango(s)] == 0)
-                Scopri(s);
+                scoperti_.Scopri(Rango(s), s);
         });
         minimo_ = scoperti_.size();
     }
@@ -124,10 +124,10 @@ private:
         Insieme& b = blocchi_[static_cast<std::size_t>(i)];
         const Insieme resto = b & ~via;
         PerOgniSottoinsiemeDi(resto, t_ - 1, [&](Insieme s) {
-            if (--conta_[Rango(s | via)] == 0)
-                Scopri(s | via);
-            if (conta_[Rango(s | dentro)]++ == 0)
-                Copri(s | dentro);
+            if (const std::uint32_t fuori = Rango(s | via); --conta_[fuori] == 0)
+                scoperti_.Scopri(fuori, s | via);
+            if (const std::uint32_t entra = Rango(s | dentro); conta_[entra]++ == 0)
+                scoperti_.Copri(entra);
         });
         PerOgniSottoinsiemeDi(resto, t_ - 2, [&](Insieme s) {
             Togli(contengono_[Rango(s | via)], i);
@@ -145,33 +145,15 @@ private:
             }
     }
 
-    void Scopri(Insieme s) {
-        posizione_[Rango(s)] = static_cast<std::int32_t>(scoperti_.size());
-        scoperti_.push_back(s);
-    }
-    void Copri(Insieme s) {
-        const std::uint32_t rango = Rango(s);
-        const std::int32_t p = posizione_[rango];
-        scoperti_[static_cast<std::size_t>(p)] = scoperti_.back();
-        posizione_[Rango(scoperti_.back())] = p;
-        scoperti_.pop_back();
-        posizione_[rango] = -1;
-    }
-
     int t_, N_, attesa_;
     std::mt19937_64 caso_;
-    std::vector<std::uint16_t> conta_; // per t-set: the combinations that hold it
-    std::vector<std::int32_t> posizione_;
-    std::vector<Insieme> scoperti_;
+    std::vector<std::uint16_t> conta_;         // per t-set: the combinations that hold it
+    Scoperti scoperti_;                        // the t-sets no combination holds
     std::vector<std::vector<int>> contengono_; // per (t-1)-set: the combinations that hold it
     std::vector<std::uint64_t> vietato_;
     std::vector<Insieme> blocchi_;
     std::size_t minimo_ = 0; // the fewest uncovered t-sets so far
 };
-
-} // namespace
-
-namespace {
 
 void ControllaTabu(const Ricerca& r, int attesa) {
     ControllaRicerca(r);
