@@ -432,6 +432,11 @@ private slots:
                                          << "catalogo.txt:1: \"poi\" needs \"tabu\"";
         QTest::newRow("poi senza tabu") << "5 9 G 2 1 1 1000 poi pesi 5 5 1 1000"
                                         << "catalogo.txt:1: \"poi\" needs \"tabu\"";
+        QTest::newRow("poi dopo poi senza tabu")
+            << "5 9 G 2 1 1 1000 poi tabu 5 5 1 1000 poi pesi 4 5 1 1000"
+            << "catalogo.txt:1: \"poi\" needs \"tabu\"";
+        QTest::newRow("poi in piu") << "5 9 G 2 1 1 1000 poi tabu 5 5 1 1000 poi"
+                                    << "catalogo.txt:1: \"poi\" needs \"tabu\"";
         QTest::newRow("poi non copertura") << "6 10 R - 1 1 1000 poi tabu 20 5 1 1000"
                                            << "catalogo.txt:1: \"poi tabu\" goes on from";
         QTest::newRow("tabu parola in piu") << "5 9 G 2 1 1 1000 tabu 12 5 7"
@@ -829,6 +834,43 @@ private slots:
         // A start over other numbers is refused.
         r.N = 16;
         QVERIFY_THROWS_EXCEPTION(ErroreFile, RiprendiConTabu(r, 5, *partenza));
+    }
+
+    // A line may go on twice: the second search starts from what the first left, as the command
+    // does from that file, and the index names both. A second search short of its budget leaves
+    // the first one's system.
+    void tabuInSequenza() {
+        QTemporaryDir dir;
+        Scrivi(dir, "record.csv", "v,k,m,t,best_known,source\n");
+        const QString record = dir.filePath("record.csv");
+        const std::string riga = "6 15 G 3 1 1 2000 poi tabu 34 5 1 100000";
+        const auto DallaRiga = [&](const QString& nome, const std::string& coda) {
+            Scrivi(dir, (nome + ".txt").toUtf8().constData(), riga + coda + "\n");
+            const QString dati = dir.filePath(nome);
+            if (Esegui({"catalogo", dir.filePath(nome + ".txt"), dati, record}) != 0 ||
+                Esegui({"indice", dir.filePath(nome + ".txt"), dati, record}) != 0)
+                return std::vector<Insieme>{};
+            std::vector<Insieme> blocchi =
+                LeggiSistema((dati + "/Pick6/15F3G3.cmb").toStdString(), 15).Blocchi;
+            std::sort(blocchi.begin(), blocchi.end());
+            return blocchi;
+        };
+        const std::vector<Insieme> primo = DallaRiga("primo", "");
+        QCOMPARE(primo.size(), std::size_t(34));
+        Ricerca r = Copertura(15, 6, 3, 31, 100000);
+        r.seme = 2;
+        const auto atteso = RiprendiConTabu(r, 5, Sistema{15, 6, primo});
+        QVERIFY(atteso);
+        QCOMPARE(atteso->Blocchi.size(), std::size_t(31));
+        std::vector<Insieme> attesi = atteso->Blocchi;
+        std::sort(attesi.begin(), attesi.end());
+        QCOMPARE(DallaRiga("due", " poi tabu 31 5 2 100000"), attesi);
+        QFile indice(dir.filePath("indice.md"));
+        QVERIFY(indice.open(QIODevice::ReadOnly));
+        QVERIFY2(indice.readAll().contains(
+                     " | 1, then tabu with seed 1, wait 5, then tabu with seed 2, wait 5 | "),
+                 "the index names both searches");
+        QCOMPARE(DallaRiga("corto", " poi tabu 31 5 2 10"), primo);
     }
 
     // The tabu search counts t-sets covered once: other guarantees are refused, and so are a

@@ -43,10 +43,13 @@ struct Voce {
     // optional after "esatta" and "tabu": the size it looks for (0: the best known)
     int cercati = 0;
     int attesa = 0; // after "tabu" (and its size): how long a swapped number waits
-    // optional at the end: "poi tabu" with a size, a wait, a seed and steps, to go on from the
-    // system built with the tabu search (see RiprendiConTabu); no steps: it does not
-    int poiMisura = 0, poiAttesa = 0;
-    std::uint64_t poiSeme = 1, poiPassi = 0;
+    // optional at the end, one or more times: "poi tabu" with a size, a wait, a seed and steps,
+    // to go on from the system built so far with the tabu search (see RiprendiConTabu)
+    struct Poi {
+        int misura = 0, attesa = 0;
+        std::uint64_t seme = 1, passi = 0;
+    };
+    std::vector<Poi> poi;
     std::string gruppo;
     std::vector<Permutazione> generatori; // read from gruppo
     // optional after "pesi" and its generators: "ripresa" with a seed and steps, to take up the
@@ -83,16 +86,21 @@ std::vector<Voce> LeggiElenco(const std::string& percorso) {
             continue;
         Voce v;
         v.riga = riga;
-        // A covering's line may end by going on with the tabu search from what it built.
+        // A covering's line may end by going on with the tabu search from what it built, and
+        // on again from that.
         std::string corpo = riga;
         if (const auto poi = riga.find(" poi "); poi != std::string::npos) {
-            std::istringstream coda(riga.substr(poi + 5));
-            std::string parola;
-            if (!(coda >> parola >> v.poiMisura >> v.poiAttesa >> v.poiSeme >> v.poiPassi) ||
-                parola != "tabu" || !(coda >> std::ws).eof() || v.poiMisura < 1 ||
-                v.poiAttesa < 0 || v.poiPassi == 0)
-                throw ErroreFile(percorso + ":" + std::to_string(numero) +
-                                 ": \"poi\" needs \"tabu\", a size, a wait, a seed and steps");
+            std::istringstream coda(riga.substr(poi + 1));
+            std::string parola, tabu;
+            while (coda >> parola) {
+                Voce::Poi p;
+                if (parola != "poi" ||
+                    !(coda >> tabu >> p.misura >> p.attesa >> p.seme >> p.passi) ||
+                    tabu != "tabu" || p.misura < 1 || p.attesa < 0 || p.passi == 0)
+                    throw ErroreFile(percorso + ":" + std::to_string(numero) +
+                                     ": \"poi\" needs \"tabu\", a size, a wait, a seed and steps");
+                v.poi.push_back(p);
+            }
             corpo = riga.substr(0, poi);
         }
         std::istringstream campi(corpo);
@@ -164,7 +172,7 @@ std::vector<Voce> LeggiElenco(const std::string& percorso) {
             if (campi >> v.iniziali && !(campi >> v.ciclo))
                 v.ciclo = 1;
         }
-        if (v.poiPassi > 0 && (v.tipo != 'G' || v.volte != 1))
+        if (!v.poi.empty() && (v.tipo != 'G' || v.volte != 1))
             throw ErroreFile(dove +
                              ": \"poi tabu\" goes on from a \"g if g\" system covering once");
         if (!(v.fredda > 0 && v.fredda < 0.6))
@@ -299,6 +307,15 @@ Sistema ConUnNumeroInMeno(const Voce& v, const std::string& dati, const Ricerca&
     return {r.N, r.K, blocchi};
 }
 
+// How the index tells the tabu searches a line went on with, in their order.
+std::string Seguiti(const Voce& v) {
+    std::string testo;
+    for (const Voce::Poi& p : v.poi)
+        testo += ", then tabu with seed " + std::to_string(p.seme) + ", wait " +
+                 std::to_string(p.attesa);
+    return testo;
+}
+
 std::string FileTempi(const std::string& elenco) {
     return (fs::path(elenco).parent_path() / "tempi.tsv").string();
 }
@@ -350,13 +367,15 @@ int CostruisciCatalogo(const std::string& elenco, const std::string& dati,
                        : v.metodo == "estende" ? ConUnNumeroInPiu(v, dati, r)
                        : v.metodo == "riduce"  ? std::optional(ConUnNumeroInMeno(v, dati, r))
                                                : Costruisci(r);
-        if (sistema && v.poiPassi > 0) {
+        for (const Voce::Poi& p : v.poi) {
+            if (!sistema)
+                break;
             Ricerca poi = r;
-            poi.blocchiObiettivo = v.poiMisura;
-            poi.seme = v.poiSeme;
-            poi.mosseMassime = v.poiPassi;
-            // Short of its size the tabu search leaves what the line built as it stands.
-            if (auto minore = RiprendiConTabu(poi, v.poiAttesa, *sistema))
+            poi.blocchiObiettivo = p.misura;
+            poi.seme = p.seme;
+            poi.mosseMassime = p.passi;
+            // Short of its size the tabu search leaves what the line built so far as it stands.
+            if (auto minore = RiprendiConTabu(poi, p.attesa, *sistema))
                 sistema = std::move(minore);
         }
         const double secondi =
@@ -450,11 +469,8 @@ int ScriviIndice(const std::string& elenco, const std::string& dati,
                 << (v.gruppo.empty() ? "" : " over " + v.gruppo)
                 << (v.passiRipresa > 0 ? ", taken up with seed " + std::to_string(v.semeRipresa)
                                        : "")
-                << (v.poiPassi > 0 ? ", then tabu with seed " + std::to_string(v.poiSeme) +
-                                         ", wait " + std::to_string(v.poiAttesa)
-                                   : "")
-                << " | " << std::fixed << std::setprecision(1) << tempi[chiave] << " | "
-                << (primato ? primato->fonte : "") << " |\n";
+                << Seguiti(v) << " | " << std::fixed << std::setprecision(1) << tempi[chiave]
+                << " | " << (primato ? primato->fonte : "") << " |\n";
         Somma& somma = perGruppo["Pick " + std::to_string(v.gioco) + " " + v.tipo];
         ++somma.sistemi;
         somma.secondi += tempi[chiave];
