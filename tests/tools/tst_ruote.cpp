@@ -847,8 +847,7 @@ private slots:
         const auto DallaRiga = [&](const QString& nome, const std::string& coda) {
             Scrivi(dir, (nome + ".txt").toUtf8().constData(), riga + coda + "\n");
             const QString dati = dir.filePath(nome);
-            if (Esegui({"catalogo", dir.filePath(nome + ".txt"), dati, record}) != 0 ||
-                Esegui({"indice", dir.filePath(nome + ".txt"), dati, record}) != 0)
+            if (Esegui({"catalogo", dir.filePath(nome + ".txt"), dati, record}) != 0)
                 return std::vector<Insieme>{};
             std::vector<Insieme> blocchi =
                 LeggiSistema((dati + "/Pick6/15F3G3.cmb").toStdString(), 15).Blocchi;
@@ -865,6 +864,7 @@ private slots:
         std::vector<Insieme> attesi = atteso->Blocchi;
         std::sort(attesi.begin(), attesi.end());
         QCOMPARE(DallaRiga("due", " poi tabu 31 5 2 100000"), attesi);
+        QCOMPARE(Esegui({"indice", dir.filePath("due.txt"), dir.filePath("due"), record}), 0);
         QFile indice(dir.filePath("indice.md"));
         QVERIFY(indice.open(QIODevice::ReadOnly));
         QVERIFY2(indice.readAll().contains(
