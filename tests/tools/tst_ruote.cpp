@@ -439,6 +439,11 @@ private slots:
                                     << "catalogo.txt:1: \"poi\" needs \"tabu\"";
         QTest::newRow("poi non copertura") << "6 10 R - 1 1 1000 poi tabu 20 5 1 1000"
                                            << "catalogo.txt:1: \"poi tabu\" goes on from";
+        QTest::newRow("pesata due volte") << "5 9 G 2 1 1 1000 poi tabu 5 5 1 1000 pesata pesata"
+                                          << "catalogo.txt:1: \"poi\" needs \"tabu\"";
+        QTest::newRow("pesata con troppi passi")
+            << "5 9 G 2 1 1 1000 poi tabu 5 5 1 4294967296 pesata"
+            << "catalogo.txt:1: \"poi\" needs \"tabu\"";
         QTest::newRow("tabu parola in piu") << "5 9 G 2 1 1 1000 tabu 12 5 7"
                                             << "catalogo.txt:1: \"tabu\" builds a \"g if g\"";
     }
@@ -836,6 +841,31 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ErroreFile, RiprendiConTabu(r, 5, *partenza));
     }
 
+    // Weighing the sets that stay uncovered gets "4 if 4" with 6 of 12 numbers to its record of
+    // 41 from a random start within 10,000 steps, where the plain search does not get there in
+    // 300,000 with these seeds; the command with --pesata builds the same system.
+    void tabuPesata_data() {
+        QTest::addColumn<int>("seme");
+        QTest::newRow("seme 2") << 2;
+        QTest::newRow("seme 4") << 4;
+    }
+    void tabuPesata() {
+        QFETCH(int, seme);
+        Ricerca r = Copertura(12, 6, 4, 41, 10000);
+        r.seme = static_cast<std::uint64_t>(seme);
+        QVERIFY(!CostruisciConTabu(r, 5));
+        const auto s = CostruisciConTabu(r, 5, true);
+        QVERIFY(s);
+        QCOMPARE(s->Blocchi.size(), std::size_t(41));
+        QTemporaryDir dir;
+        QStringList comando = ComandoSuGruppo(r, "--tabu", "", dir.filePath("s.cmb"));
+        comando.insert(comando.indexOf("--tabu") + 1, "5");
+        comando << "--pesata" << "--seme" << QString::number(seme);
+        QCOMPARE(Esegui(comando), 0);
+        ControllaTrovato(
+            *s, r, [&] { return CostruisciConTabu(r, 5, true); }, dir.filePath("s.cmb"));
+    }
+
     // A line may go on twice: the second search starts from what the first left, as the command
     // does from that file, and the index names both. A second search short of its budget leaves
     // the first one's system.
@@ -864,12 +894,19 @@ private slots:
         std::vector<Insieme> attesi = atteso->Blocchi;
         std::sort(attesi.begin(), attesi.end());
         QCOMPARE(DallaRiga("due", " poi tabu 31 5 2 100000"), attesi);
-        QCOMPARE(Esegui({"indice", dir.filePath("due.txt"), dir.filePath("due"), record}), 0);
+        // The same with the second search weighted.
+        const auto pesato = RiprendiConTabu(r, 5, Sistema{15, 6, primo}, true);
+        QVERIFY(pesato);
+        std::vector<Insieme> pesati = pesato->Blocchi;
+        std::sort(pesati.begin(), pesati.end());
+        QCOMPARE(DallaRiga("pesata", " poi tabu 31 5 2 100000 pesata"), pesati);
+        QCOMPARE(Esegui({"indice", dir.filePath("pesata.txt"), dir.filePath("pesata"), record}), 0);
         QFile indice(dir.filePath("indice.md"));
         QVERIFY(indice.open(QIODevice::ReadOnly));
-        QVERIFY2(indice.readAll().contains(
-                     " | 1, then tabu with seed 1, wait 5, then tabu with seed 2, wait 5 | "),
-                 "the index names both searches");
+        QVERIFY2(
+            indice.readAll().contains(
+                " | 1, then tabu with seed 1, wait 5, then weighted tabu with seed 2, wait 5 | "),
+            "the index names both searches");
         QCOMPARE(DallaRiga("corto", " poi tabu 31 5 2 10"), primo);
     }
 
@@ -891,6 +928,14 @@ private slots:
         QTest::newRow("su un gruppo")
             << (base + QStringList{"8", "4", "2", "2", "--obiettivo", "8", "--gruppo", "(1,2)"})
             << "usage";
+        QTest::newRow("pesata senza tabu")
+            << QStringList{"costruisci", "--uscita", "x.cmb",       "8", "4",
+                           "2",          "2",        "--obiettivo", "8", "--pesata"}
+            << "usage";
+        QTest::newRow("pesata con troppi passi")
+            << (base + QStringList{"8", "4", "2", "2", "--obiettivo", "8", "--pesata", "--mosse",
+                                   "4294967296"})
+            << "at most 4294967295 steps";
     }
     void tabuRifiutata() {
         QFETCH(QStringList, argomenti);

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iomanip>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <tuple>
@@ -44,10 +45,12 @@ struct Voce {
     int cercati = 0;
     int attesa = 0; // after "tabu" (and its size): how long a swapped number waits
     // optional at the end, one or more times: "poi tabu" with a size, a wait, a seed and steps,
-    // to go on from the system built so far with the tabu search (see RiprendiConTabu)
+    // and "pesata" for the weighted search, to go on from the system built so far with the tabu
+    // search (see RiprendiConTabu)
     struct Poi {
         int misura = 0, attesa = 0;
         std::uint64_t seme = 1, passi = 0;
+        bool pesata = false;
     };
     std::vector<Poi> poi;
     std::string gruppo;
@@ -92,13 +95,27 @@ std::vector<Voce> LeggiElenco(const std::string& percorso) {
         if (const auto poi = riga.find(" poi "); poi != std::string::npos) {
             std::istringstream coda(riga.substr(poi + 1));
             std::string parola, tabu;
-            while (coda >> parola) {
+            // The next word of the ending, or nothing at its end.
+            const auto Parola = [&] {
+                std::string p;
+                coda >> p;
+                return p;
+            };
+            for (parola = Parola(); !parola.empty();) {
                 Voce::Poi p;
-                if (parola != "poi" ||
-                    !(coda >> tabu >> p.misura >> p.attesa >> p.seme >> p.passi) ||
-                    tabu != "tabu" || p.misura < 1 || p.attesa < 0 || p.passi == 0)
+                const bool letta = parola == "poi" &&
+                                   (coda >> tabu >> p.misura >> p.attesa >> p.seme >> p.passi) &&
+                                   tabu == "tabu";
+                parola = Parola();
+                if (parola == "pesata") {
+                    p.pesata = true;
+                    parola = Parola();
+                }
+                if (!letta || p.misura < 1 || p.attesa < 0 || p.passi == 0 ||
+                    (p.pesata && p.passi > std::numeric_limits<std::uint32_t>::max()))
                     throw ErroreFile(percorso + ":" + std::to_string(numero) +
-                                     ": \"poi\" needs \"tabu\", a size, a wait, a seed and steps");
+                                     ": \"poi\" needs \"tabu\", a size, a wait, a seed and "
+                                     "steps (for \"pesata\" at most 4294967295)");
                 v.poi.push_back(p);
             }
             corpo = riga.substr(0, poi);
@@ -311,8 +328,8 @@ Sistema ConUnNumeroInMeno(const Voce& v, const std::string& dati, const Ricerca&
 std::string Seguiti(const Voce& v) {
     std::string testo;
     for (const Voce::Poi& p : v.poi)
-        testo += ", then tabu with seed " + std::to_string(p.seme) + ", wait " +
-                 std::to_string(p.attesa);
+        testo += std::string(p.pesata ? ", then weighted tabu" : ", then tabu") + " with seed " +
+                 std::to_string(p.seme) + ", wait " + std::to_string(p.attesa);
     return testo;
 }
 
@@ -375,7 +392,7 @@ int CostruisciCatalogo(const std::string& elenco, const std::string& dati,
             poi.seme = p.seme;
             poi.mosseMassime = p.passi;
             // Short of its size the tabu search leaves what the line built so far as it stands.
-            if (auto minore = RiprendiConTabu(poi, p.attesa, *sistema))
+            if (auto minore = RiprendiConTabu(poi, p.attesa, *sistema, p.pesata))
                 sistema = std::move(minore);
         }
         const double secondi =

@@ -3,6 +3,10 @@
 // worse ones included; the waiting list keeps it from walking straight back. Near a covering few
 // t-sets stay uncovered, so a step there weighs all of them: that is where the annealing spends
 // most of its moves refusing swaps.
+//
+// The weighted search counts each uncovered t-set by a weight that grows by one at every step it
+// stays uncovered, and makes the swap that leaves the least weight uncovered: a t-set that the
+// plain search keeps leaving out soon outweighs the others, and the walk moves on elsewhere.
 
 #include "Tabu.h"
 
@@ -30,7 +34,7 @@ constexpr std::uint64_t TInsiemiMassimi = std::uint64_t(1) << 24;
 class Tabu {
 public:
     // Starts from `partenza`, or, when it is empty, from combinations drawn at random.
-    Tabu(const Ricerca& r, int attesa, std::vector<Insieme> partenza)
+    Tabu(const Ricerca& r, int attesa, bool pesata, std::vector<Insieme> partenza)
         : t_(r.garanzia.t), N_(r.N), attesa_(attesa), caso_(r.seme), conta_(Binomiale(r.N, t_), 0),
           scoperti_(conta_.size()), contengono_(Binomiale(r.N, t_ - 1)),
           blocchi_(std::move(partenza)) {
@@ -52,6 +56,8 @@ public:
                 scoperti_.Scopri(Rango(s), s);
         });
         minimo_ = scoperti_.size();
+        if (pesata)
+            peso_.assign(conta_.size(), 1);
     }
 
     bool Coperto() const { return scoperti_.empty(); }
@@ -75,8 +81,9 @@ public:
                     const Insieme b = blocchi_[static_cast<std::size_t>(i)];
                     for (Insieme fuori = b & ~d; fuori; fuori &= fuori - 1) {
                         const Insieme via = fuori & (~fuori + 1);
-                        const std::int64_t delta = Variazione(b & ~via, via, dentro);
-                        const bool aspira = static_cast<std::int64_t>(n) + delta <
+                        const Variazione v = Varia(b & ~via, via, dentro);
+                        const std::int64_t delta = v.peso;
+                        const bool aspira = static_cast<std::int64_t>(n) + v.scoperti <
                                             static_cast<std::int64_t>(minimo_);
                         if (!aspira && (Vietato(i, dentro) > passo || Vietato(i, via) > passo))
                             continue;
@@ -98,6 +105,9 @@ public:
             passo + static_cast<std::uint64_t>(attesa_) + Casuale(3);
         Vietato(scelta.blocco, scelta.dentro) = passo + static_cast<std::uint64_t>(attesa_ / 2);
         minimo_ = std::min(minimo_, scoperti_.size());
+        if (!peso_.empty())
+            for (std::size_t q = 0; q < scoperti_.size(); ++q)
+                ++peso_[Rango(scoperti_[q])];
     }
 
 private:
@@ -110,14 +120,29 @@ private:
                         static_cast<std::size_t>(std::countr_zero(numero))];
     }
 
-    // The change in uncovered t-sets if the combination `resto | via` became `resto | dentro`.
-    std::int64_t Variazione(Insieme resto, Insieme via, Insieme dentro) const {
-        std::int64_t delta = 0;
+    // The change in uncovered t-sets, and in their weight (in the plain search each weighs one),
+    // if the combination `resto | via` became `resto | dentro`.
+    struct Variazione {
+        std::int64_t scoperti = 0, peso = 0;
+    };
+    // Without branches: which t-sets change is as good as random, so a branch would miss often.
+    Variazione Varia(Insieme resto, Insieme via, Insieme dentro) const {
+        Variazione v;
+        if (peso_.empty()) {
+            PerOgniSottoinsiemeDi(resto, t_ - 1, [&](Insieme s) {
+                v.scoperti += conta_[Rango(s | via)] == 1;
+                v.scoperti -= conta_[Rango(s | dentro)] == 0;
+            });
+            v.peso = v.scoperti;
+            return v;
+        }
         PerOgniSottoinsiemeDi(resto, t_ - 1, [&](Insieme s) {
-            delta += conta_[Rango(s | via)] == 1;
-            delta -= conta_[Rango(s | dentro)] == 0;
+            const std::uint32_t fuori = Rango(s | via), entra = Rango(s | dentro);
+            const std::int64_t scopre = conta_[fuori] == 1, copre = conta_[entra] == 0;
+            v.scoperti += scopre - copre;
+            v.peso += scopre * peso_[fuori] - copre * peso_[entra];
         });
-        return delta;
+        return v;
     }
 
     void Scambia(int i, Insieme via, Insieme dentro) {
@@ -153,9 +178,11 @@ private:
     std::vector<std::uint64_t> vietato_;
     std::vector<Insieme> blocchi_;
     std::size_t minimo_ = 0; // the fewest uncovered t-sets so far
+    // per t-set, in the weighted search: one more than the steps it has ended uncovered
+    std::vector<std::uint32_t> peso_;
 };
 
-void ControllaTabu(const Ricerca& r, int attesa) {
+void ControllaTabu(const Ricerca& r, int attesa, bool pesata) {
     ControllaRicerca(r);
     if (r.garanzia.m != r.garanzia.t || r.garanzia.volte != 1)
         throw ErroreFile("the tabu search builds coverings (\"t if t\", once) only");
@@ -164,10 +191,13 @@ void ControllaTabu(const Ricerca& r, int attesa) {
                          " numbers to count for the tabu search");
     if (r.blocchiObiettivo < 1 || r.blocchiObiettivo > 65535 || attesa < 0)
         throw ErroreFile("the tabu search needs a size from 1 to 65535 and a wait of 0 or more");
+    if (pesata && r.mosseMassime > std::numeric_limits<std::uint32_t>::max())
+        throw ErroreFile("the weighted tabu search takes at most 4294967295 steps");
 }
 
-std::optional<Sistema> Cerca(const Ricerca& r, int attesa, std::vector<Insieme> partenza) {
-    Tabu tabu(r, attesa, std::move(partenza));
+std::optional<Sistema> Cerca(const Ricerca& r, int attesa, bool pesata,
+                             std::vector<Insieme> partenza) {
+    Tabu tabu(r, attesa, pesata, std::move(partenza));
     for (std::uint64_t passo = 0; !tabu.Coperto(); ++passo) {
         if (passo >= r.mosseMassime)
             return std::nullopt;
@@ -182,13 +212,14 @@ std::optional<Sistema> Cerca(const Ricerca& r, int attesa, std::vector<Insieme> 
 
 } // namespace
 
-std::optional<Sistema> CostruisciConTabu(const Ricerca& r, int attesa) {
-    ControllaTabu(r, attesa);
-    return Cerca(r, attesa, {});
+std::optional<Sistema> CostruisciConTabu(const Ricerca& r, int attesa, bool pesata) {
+    ControllaTabu(r, attesa, pesata);
+    return Cerca(r, attesa, pesata, {});
 }
 
-std::optional<Sistema> RiprendiConTabu(const Ricerca& r, int attesa, const Sistema& partenza) {
-    ControllaTabu(r, attesa);
+std::optional<Sistema> RiprendiConTabu(const Ricerca& r, int attesa, const Sistema& partenza,
+                                       bool pesata) {
+    ControllaTabu(r, attesa, pesata);
     if (partenza.N != r.N || partenza.K != r.K)
         throw ErroreFile("the system to start from has other numbers than the search");
     if (partenza.Blocchi.size() <= static_cast<std::size_t>(r.blocchiObiettivo))
@@ -215,7 +246,7 @@ std::optional<Sistema> RiprendiConTabu(const Ricerca& r, int attesa, const Siste
         PerOgniSottoinsiemeDi(blocchi[via], t, [&](Insieme s) { --conta[Rango(s)]; });
         blocchi.erase(blocchi.begin() + static_cast<std::ptrdiff_t>(via));
     }
-    return Cerca(r, attesa, std::move(blocchi));
+    return Cerca(r, attesa, pesata, std::move(blocchi));
 }
 
 } // namespace ruote

@@ -14,12 +14,15 @@ namespace ruote {
 // uncovered t-sets than ever before. Uses N, K, the guarantee, the seed, the budget in steps and
 // the goal; the same parameters always give the same system. Nothing when the budget ends with
 // t-sets uncovered. Throws for a guarantee other than "t if t" once, or too many t-sets to count.
-std::optional<Sistema> CostruisciConTabu(const Ricerca& ricerca, int attesa);
+// `pesata`: the weighted search, where each uncovered t-set counts by how long it has stayed
+// uncovered (at most 2^32 - 1 steps).
+std::optional<Sistema> CostruisciConTabu(const Ricerca& ricerca, int attesa, bool pesata = false);
 
 // The same from a system of N and K numbers: the combination that alone holds
 // the fewest t-sets goes, one after another, down to the goal's size, and the search goes on from
 // what is left. A system already no larger than the goal comes back as it is. The system's order
 // does not matter: one read back from its file starts the same search.
-std::optional<Sistema> RiprendiConTabu(const Ricerca& ricerca, int attesa, const Sistema& partenza);
+std::optional<Sistema> RiprendiConTabu(const Ricerca& ricerca, int attesa, const Sistema& partenza,
+                                       bool pesata = false);
 
 } // namespace ruote

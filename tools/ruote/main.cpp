@@ -5,7 +5,7 @@
 //                                                [--obiettivo B] [--iniziali B] [--fredda T]
 //                                                [--ciclo C] [--pesi [--ripresa S M | --da FILE]
 //                                                | --esatta | --scambi
-//                                                | --tabu ATTESA [--da FILE]]
+//                                                | --tabu ATTESA [--pesata] [--da FILE]]
 //                                                [--gruppo G]
 //   tornamatica-ruote catalogo ELENCO CARTELLA_DATI RECORD [i/n]
 //   tornamatica-ruote indice ELENCO CARTELLA_DATI RECORD
@@ -32,15 +32,14 @@ using namespace ruote;
 namespace {
 
 int Uso() {
-    std::cerr
-        << "usage:\n"
-           "  tornamatica-ruote verifica FILE N t m [volte] [--livelli]\n"
-           "  tornamatica-ruote costruisci N K t m [volte] --uscita FILE [--seme S]"
-           " [--mosse M] [--obiettivo B] [--iniziali B] [--fredda T] [--ciclo C]"
-           " [--pesi [--ripresa S M | --da FILE] | --esatta | --scambi | --tabu ATTESA [--da FILE]]"
-           " [--gruppo G]\n"
-           "  tornamatica-ruote catalogo ELENCO CARTELLA_DATI RECORD [i/n]\n"
-           "  tornamatica-ruote indice ELENCO CARTELLA_DATI RECORD\n";
+    std::cerr << "usage:\n"
+                 "  tornamatica-ruote verifica FILE N t m [volte] [--livelli]\n"
+                 "  tornamatica-ruote costruisci N K t m [volte] --uscita FILE [--seme S]"
+                 " [--mosse M] [--obiettivo B] [--iniziali B] [--fredda T] [--ciclo C]"
+                 " [--pesi [--ripresa S M | --da FILE] | --esatta | --scambi"
+                 " | --tabu ATTESA [--pesata] [--da FILE]] [--gruppo G]\n"
+                 "  tornamatica-ruote catalogo ELENCO CARTELLA_DATI RECORD [i/n]\n"
+                 "  tornamatica-ruote indice ELENCO CARTELLA_DATI RECORD\n";
     return 2;
 }
 
@@ -68,7 +67,7 @@ int ComandoVerifica(int argc, char** argv) {
 
 int ComandoCostruisci(int argc, char** argv) {
     Ricerca r;
-    bool pesi = false, esatta = false, scambi = false, tabu = false;
+    bool pesi = false, esatta = false, scambi = false, tabu = false, pesata = false;
     int attesa = 0;
     std::string gruppo;
     std::string uscita, da;
@@ -109,7 +108,9 @@ int ComandoCostruisci(int argc, char** argv) {
         else if (a == "--tabu") {
             tabu = true;
             attesa = Intero(valore());
-        } else if (a == "--gruppo")
+        } else if (a == "--pesata")
+            pesata = true;
+        else if (a == "--gruppo")
             gruppo = valore();
         else if (posizionali < 5)
             valori[posizionali++] = Intero(argv[i]);
@@ -117,7 +118,8 @@ int ComandoCostruisci(int argc, char** argv) {
             return Uso();
     }
     if (posizionali < 4 || uscita.empty() || (!gruppo.empty() && !pesi && !esatta && !scambi) ||
-        (r.passiRipresa > 0 && !pesi) || int{pesi} + int{esatta} + int{scambi} + int{tabu} > 1 ||
+        (r.passiRipresa > 0 && !pesi) || (pesata && !tabu) ||
+        int{pesi} + int{esatta} + int{scambi} + int{tabu} > 1 ||
         (!da.empty() && !tabu && (!pesi || !gruppo.empty() || r.passiRipresa > 0)))
         return Uso();
     r.N = valori[0];
@@ -128,13 +130,14 @@ int ComandoCostruisci(int argc, char** argv) {
     const auto inizio = std::chrono::steady_clock::now();
     const std::vector<Permutazione> generatori = LeggiGeneratori(gruppo, r.N);
     EsitoEsatta esito;
-    const auto sistema = !da.empty() && tabu ? RiprendiConTabu(r, attesa, LeggiSistema(da, r.N))
-                         : !da.empty()       ? RiprendiConPesi(r, LeggiSistema(da, r.N))
-                         : pesi              ? CostruisciConPesi(r, generatori)
-                         : esatta            ? CostruisciEsatta(r, generatori, &esito)
-                         : scambi            ? CostruisciConScambi(r, generatori)
-                         : tabu              ? CostruisciConTabu(r, attesa)
-                                             : Costruisci(r);
+    const auto sistema = !da.empty() && tabu
+                             ? RiprendiConTabu(r, attesa, LeggiSistema(da, r.N), pesata)
+                         : !da.empty() ? RiprendiConPesi(r, LeggiSistema(da, r.N))
+                         : pesi        ? CostruisciConPesi(r, generatori)
+                         : esatta      ? CostruisciEsatta(r, generatori, &esito)
+                         : scambi      ? CostruisciConScambi(r, generatori)
+                         : tabu        ? CostruisciConTabu(r, attesa, pesata)
+                                       : Costruisci(r);
     const double secondi =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
     if (!sistema) {
