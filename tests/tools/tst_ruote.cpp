@@ -860,7 +860,8 @@ private slots:
         QTemporaryDir dir;
         QStringList comando = ComandoSuGruppo(r, "--tabu", "", dir.filePath("s.cmb"));
         comando.insert(comando.indexOf("--tabu") + 1, "5");
-        comando << "--pesata" << "--seme" << QString::number(seme);
+        comando << "--pesata"
+                << "--seme" << QString::number(seme);
         QCOMPARE(Esegui(comando), 0);
         ControllaTrovato(
             *s, r, [&] { return CostruisciConTabu(r, 5, true); }, dir.filePath("s.cmb"));
@@ -899,14 +900,16 @@ private slots:
         QVERIFY(pesato);
         std::vector<Insieme> pesati = pesato->Blocchi;
         std::sort(pesati.begin(), pesati.end());
-        QCOMPARE(DallaRiga("pesata", " poi tabu 31 5 2 100000 pesata"), pesati);
+        // A third one short of its budget leaves it; the index tells the two alike as one.
+        QCOMPARE(DallaRiga("pesata", " poi tabu 31 5 2 100000 pesata poi tabu 30 5 2 10 pesata"),
+                 pesati);
         QCOMPARE(Esegui({"indice", dir.filePath("pesata.txt"), dir.filePath("pesata"), record}), 0);
         QFile indice(dir.filePath("indice.md"));
         QVERIFY(indice.open(QIODevice::ReadOnly));
-        QVERIFY2(
-            indice.readAll().contains(
-                " | 1, then tabu with seed 1, wait 5, then weighted tabu with seed 2, wait 5 | "),
-            "the index names both searches");
+        QVERIFY2(indice.readAll().contains(
+                     " | 1, then tabu with seed 1, wait 5, then weighted tabu with seed 2, wait 5, "
+                     "2 times | "),
+                 "the index names the searches, two alike as one");
         QCOMPARE(DallaRiga("corto", " poi tabu 31 5 2 10"), primo);
     }
 

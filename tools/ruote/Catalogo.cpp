@@ -325,11 +325,20 @@ Sistema ConUnNumeroInMeno(const Voce& v, const std::string& dati, const Ricerca&
 }
 
 // How the index tells the tabu searches a line went on with, in their order.
+// Searches in a row with the same seed, wait and weighting are told once, with their number.
 std::string Seguiti(const Voce& v) {
     std::string testo;
-    for (const Voce::Poi& p : v.poi)
+    for (std::size_t i = 0; i < v.poi.size();) {
+        const Voce::Poi& p = v.poi[i];
+        std::size_t volte = 1;
+        while (i + volte < v.poi.size() && v.poi[i + volte].seme == p.seme &&
+               v.poi[i + volte].attesa == p.attesa && v.poi[i + volte].pesata == p.pesata)
+            ++volte;
         testo += std::string(p.pesata ? ", then weighted tabu" : ", then tabu") + " with seed " +
-                 std::to_string(p.seme) + ", wait " + std::to_string(p.attesa);
+                 std::to_string(p.seme) + ", wait " + std::to_string(p.attesa) +
+                 (volte > 1 ? ", " + std::to_string(volte) + " times" : "");
+        i += volte;
+    }
     return testo;
 }
 
