@@ -442,7 +442,7 @@ private slots:
         QTest::newRow("pesata due volte") << "5 9 G 2 1 1 1000 poi tabu 5 5 1 1000 pesata pesata"
                                           << "catalogo.txt:1: \"poi\" needs \"tabu\"";
         QTest::newRow("pesata con troppi passi")
-            << "5 9 G 2 1 1 1000 poi tabu 5 5 1 4294967296 pesata"
+            << "5 9 G 2 1 1 1000 poi tabu 5 5 1 4000000001 pesata"
             << "catalogo.txt:1: \"poi\" needs \"tabu\"";
         QTest::newRow("tabu parola in piu") << "5 9 G 2 1 1 1000 tabu 12 5 7"
                                             << "catalogo.txt:1: \"tabu\" builds a \"g if g\"";
@@ -937,8 +937,8 @@ private slots:
             << "usage";
         QTest::newRow("pesata con troppi passi")
             << (base + QStringList{"8", "4", "2", "2", "--obiettivo", "8", "--pesata", "--mosse",
-                                   "4294967296"})
-            << "at most 4294967295 steps";
+                                   "4000000001"})
+            << "at most 4000000000 steps";
     }
     void tabuRifiutata() {
         QFETCH(QStringList, argomenti);

@@ -15,7 +15,6 @@
 #include <fstream>
 #include <iomanip>
 #include <iostream>
-#include <limits>
 #include <map>
 #include <sstream>
 #include <tuple>
@@ -112,10 +111,10 @@ std::vector<Voce> LeggiElenco(const std::string& percorso) {
                     parola = Parola();
                 }
                 if (!letta || p.misura < 1 || p.attesa < 0 || p.passi == 0 ||
-                    (p.pesata && p.passi > std::numeric_limits<std::uint32_t>::max()))
+                    (p.pesata && p.passi > PassiPesatiMassimi))
                     throw ErroreFile(percorso + ":" + std::to_string(numero) +
                                      ": \"poi\" needs \"tabu\", a size, a wait, a seed and "
-                                     "steps (for \"pesata\" at most 4294967295)");
+                                     "steps (for \"pesata\" at most 4000000000)");
                 v.poi.push_back(p);
             }
             corpo = riga.substr(0, poi);

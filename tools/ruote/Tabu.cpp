@@ -191,8 +191,8 @@ void ControllaTabu(const Ricerca& r, int attesa, bool pesata) {
                          " numbers to count for the tabu search");
     if (r.blocchiObiettivo < 1 || r.blocchiObiettivo > 65535 || attesa < 0)
         throw ErroreFile("the tabu search needs a size from 1 to 65535 and a wait of 0 or more");
-    if (pesata && r.mosseMassime > std::numeric_limits<std::uint32_t>::max())
-        throw ErroreFile("the weighted tabu search takes at most 4294967295 steps");
+    if (pesata && r.mosseMassime > PassiPesatiMassimi)
+        throw ErroreFile("the weighted tabu search takes at most 4000000000 steps");
 }
 
 std::optional<Sistema> Cerca(const Ricerca& r, int attesa, bool pesata,

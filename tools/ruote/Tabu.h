@@ -2,9 +2,13 @@
 
 #include "Ruota.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace ruote {
+
+// The budget the weighted tabu search takes at most: a weight grows by one a step, in 32 bits.
+constexpr std::uint64_t PassiPesatiMassimi = 4'000'000'000;
 
 // Searches for a covering ("t if t", once) of exactly the goal's size by tabu search: the
 // combinations start at random, and each step makes the one swap of one number of one
@@ -15,7 +19,7 @@ namespace ruote {
 // the goal; the same parameters always give the same system. Nothing when the budget ends with
 // t-sets uncovered. Throws for a guarantee other than "t if t" once, or too many t-sets to count.
 // `pesata`: the weighted search, where each uncovered t-set counts by how long it has stayed
-// uncovered (at most 2^32 - 1 steps).
+// uncovered, within PassiPesatiMassimi steps.
 std::optional<Sistema> CostruisciConTabu(const Ricerca& ricerca, int attesa, bool pesata = false);
 
 // The same from a system of N and K numbers: the combination that alone holds
