@@ -900,6 +900,7 @@ private slots:
         QVERIFY(pesato);
         std::vector<Insieme> pesati = pesato->Blocchi;
         std::sort(pesati.begin(), pesati.end());
+        QVERIFY2(pesati != attesi, "the weighted search finds another system here");
         // A third one short of its budget leaves it; the index tells the two alike as one.
         QCOMPARE(DallaRiga("pesata", " poi tabu 31 5 2 100000 pesata poi tabu 30 5 2 10 pesata"),
                  pesati);
