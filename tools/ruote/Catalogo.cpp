@@ -114,7 +114,8 @@ std::vector<Voce> LeggiElenco(const std::string& percorso) {
                     (p.pesata && p.passi > PassiPesatiMassimi))
                     throw ErroreFile(percorso + ":" + std::to_string(numero) +
                                      ": \"poi\" needs \"tabu\", a size, a wait, a seed and "
-                                     "steps (for \"pesata\" at most 4000000000)");
+                                     "steps (for \"pesata\" at most " +
+                                     std::to_string(PassiPesatiMassimi) + ")");
                 v.poi.push_back(p);
             }
             corpo = riga.substr(0, poi);

@@ -165,6 +165,7 @@ public:
     bool empty() const { return elenco_.empty(); }
     std::size_t size() const { return elenco_.size(); }
     Insieme operator[](std::size_t i) const { return elenco_[i].second; }
+    std::uint32_t Rango(std::size_t i) const { return elenco_[i].first; }
     void reserve(std::size_t n) { elenco_.reserve(n); }
 
 private:

@@ -107,7 +107,7 @@ public:
         minimo_ = std::min(minimo_, scoperti_.size());
         if (!peso_.empty())
             for (std::size_t q = 0; q < scoperti_.size(); ++q)
-                ++peso_[Rango(scoperti_[q])];
+                ++peso_[scoperti_.Rango(q)];
     }
 
 private:
@@ -192,7 +192,8 @@ void ControllaTabu(const Ricerca& r, int attesa, bool pesata) {
     if (r.blocchiObiettivo < 1 || r.blocchiObiettivo > 65535 || attesa < 0)
         throw ErroreFile("the tabu search needs a size from 1 to 65535 and a wait of 0 or more");
     if (pesata && r.mosseMassime > PassiPesatiMassimi)
-        throw ErroreFile("the weighted tabu search takes at most 4000000000 steps");
+        throw ErroreFile("the weighted tabu search takes at most " +
+                         std::to_string(PassiPesatiMassimi) + " steps");
 }
 
 std::optional<Sistema> Cerca(const Ricerca& r, int attesa, bool pesata,
