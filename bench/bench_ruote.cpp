@@ -153,17 +153,19 @@ BENCHMARK_CAPTURE(Passi, quattro_se_quattro_su_15_giri_di_4, "(1,2,3,4)(5,6,7,8)
 // Steps per second of the tabu search on "3 if 3" with 7 of 21 numbers at 48 combinations, one
 // under the record: the search spends its whole budget. A step weighs every swap that covers one
 // of up to 30 uncovered triples, so it costs far more than a move of the annealing. The weighted
-// search also adds one to the weight of every uncovered triple at each step.
-void Tabu3Se3Su21(benchmark::State& stato, bool pesata) {
+// search also adds one to the weight of every uncovered triple at each step. With a decay (every
+// 50 growths) a step weighs the swaps for one uncovered triple only.
+void Tabu3Se3Su21(benchmark::State& stato, bool pesata, int attenua) {
     const ruote::Ricerca r{
         .N = 21, .K = 7, .garanzia = {3, 3, 1}, .blocchiObiettivo = 48, .mosseMassime = 5'000};
     for (auto _ : stato)
-        if (ruote::CostruisciConTabu(r, 15, pesata))
+        if (ruote::CostruisciConTabu(r, 15, pesata, attenua))
             stato.SkipWithError("a system was found: the budget is not spent");
     Ritmo(stato, "passi/s", double(r.mosseMassime));
 }
-BENCHMARK_CAPTURE(Tabu3Se3Su21, semplice, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Tabu3Se3Su21, pesata, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Tabu3Se3Su21, semplice, false, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Tabu3Se3Su21, pesata, true, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Tabu3Se3Su21, attenuata, true, 50)->Unit(benchmark::kMillisecond);
 
 // Nodes per second of the exhaustive search, "3 if 3" on 29 numbers over two thirteens under
 // their turn, the multiplier 3 and the swap (three numbers fixed): no system of 413 lies within

@@ -446,6 +446,20 @@ private slots:
             << "catalogo.txt:1: \"poi\" needs \"tabu\"";
         QTest::newRow("tabu parola in piu") << "5 9 G 2 1 1 1000 tabu 12 5 7"
                                             << "catalogo.txt:1: \"tabu\" builds a \"g if g\"";
+        QTest::newRow("attenua senza pesata") << "5 9 G 2 1 1 1000 tabu 12 5 attenua 50"
+                                              << "catalogo.txt:1: \"tabu\" builds a \"g if g\"";
+        QTest::newRow("attenua senza periodo") << "5 9 G 2 1 1 1000 tabu 12 5 pesata attenua"
+                                               << "catalogo.txt:1: \"tabu\" builds a \"g if g\"";
+        QTest::newRow("attenua a zero") << "5 9 G 2 1 1 1000 tabu 5 pesata attenua 0"
+                                        << "catalogo.txt:1: \"tabu\" builds a \"g if g\"";
+        QTest::newRow("tabu pesata con troppi passi") << "5 9 G 2 1 1 4000000001 tabu 12 5 pesata"
+                                                      << "at most 4000000000 steps";
+        QTest::newRow("poi attenua senza pesata")
+            << "5 9 G 2 1 1 1000 poi tabu 5 5 1 1000 attenua 5"
+            << "catalogo.txt:1: \"poi\" needs \"tabu\"";
+        QTest::newRow("poi attenua a zero")
+            << "5 9 G 2 1 1 1000 poi tabu 5 5 1 1000 pesata attenua 0"
+            << "catalogo.txt:1: \"poi\" needs \"tabu\"";
     }
     void rigaRifiutata() {
         QFETCH(QString, riga);
@@ -867,6 +881,71 @@ private slots:
             *s, r, [&] { return CostruisciConTabu(r, 5, true); }, dir.filePath("s.cmb"));
     }
 
+    // With a decay the weights follow where the walk is stuck now. "3 if 3" with 5 of 14 numbers
+    // reaches its record of 43 from a random start within 5,000 steps with a decay every 50
+    // steps that grow the weights, and with one every step; with a period beyond the budget the
+    // weights never drop, and the same seed does not get there. The command builds the same, and
+    // so do a list's "tabu" line and, from a system, its "poi tabu", both named in the index.
+    void tabuAttenuata() {
+        const Ricerca r = Copertura(14, 5, 3, 43, 5000);
+        const auto s = CostruisciConTabu(r, 2, true, 50);
+        QVERIFY(s);
+        QCOMPARE(s->Blocchi.size(), std::size_t(43));
+        const auto ognuno = CostruisciConTabu(r, 2, true, 1);
+        QVERIFY(ognuno);
+        std::vector<Insieme> a = s->Blocchi, b = ognuno->Blocchi;
+        std::sort(a.begin(), a.end());
+        std::sort(b.begin(), b.end());
+        QVERIFY2(a != b, "the period changes the search");
+        QVERIFY(Verifica(*ognuno, r.garanzia).Mantenuta());
+        QVERIFY(!CostruisciConTabu(r, 2, true, 1000000000));
+        QTemporaryDir dir;
+        QStringList comando = ComandoSuGruppo(r, "--tabu", "", dir.filePath("s.cmb"));
+        comando.insert(comando.indexOf("--tabu") + 1, "2");
+        comando << "--pesata"
+                << "--attenua"
+                << "50";
+        QCOMPARE(Esegui(comando), 0);
+        ControllaTrovato(
+            *s, r, [&] { return CostruisciConTabu(r, 2, true, 50); }, dir.filePath("s.cmb"));
+
+        Scrivi(dir, "record.csv", "v,k,m,t,best_known,source\n");
+        Scrivi(dir, "tabu.txt", "5 14 G 3 1 1 5000 tabu 43 2 pesata attenua 50\n");
+        QCOMPARE(Esegui({"catalogo", dir.filePath("tabu.txt"), dir.filePath("tabu"),
+                         dir.filePath("record.csv")}),
+                 0);
+        std::vector<Insieme> riga =
+            LeggiSistema(dir.filePath("tabu/Pick5/14F3G3.cmb").toStdString(), 14).Blocchi;
+        std::sort(riga.begin(), riga.end());
+        QCOMPARE(riga, a);
+        // From the plain search's 60 down to 43, as "poi tabu" goes on from the line's system.
+        const Ricerca grande = Copertura(14, 5, 3, 60, 5000);
+        const auto partenza = CostruisciConTabu(grande, 5);
+        QVERIFY(partenza);
+        const auto ripresa = RiprendiConTabu(r, 2, *partenza, true, 50);
+        QVERIFY(ripresa);
+        std::vector<Insieme> ripresi = ripresa->Blocchi;
+        std::sort(ripresi.begin(), ripresi.end());
+        Scrivi(dir, "poi.txt",
+               "5 14 G 3 1 1 5000 tabu 60 5 poi tabu 43 2 1 5000 pesata attenua 50\n");
+        QCOMPARE(Esegui({"catalogo", dir.filePath("poi.txt"), dir.filePath("poi"),
+                         dir.filePath("record.csv")}),
+                 0);
+        std::vector<Insieme> poi =
+            LeggiSistema(dir.filePath("poi/Pick5/14F3G3.cmb").toStdString(), 14).Blocchi;
+        std::sort(poi.begin(), poi.end());
+        QCOMPARE(poi, ripresi);
+        QCOMPARE(Esegui({"indice", dir.filePath("poi.txt"), dir.filePath("poi"),
+                         dir.filePath("record.csv")}),
+                 0);
+        QFile indice(dir.filePath("indice.md"));
+        QVERIFY(indice.open(QIODevice::ReadOnly));
+        QVERIFY2(
+            indice.readAll().contains(
+                " | 1, tabu, wait 5, then weighted tabu with seed 1, wait 2, decay every 50 | "),
+            "the index names the decay");
+    }
+
     // A line may go on twice: the second search starts from what the first left, as the command
     // does from that file, and the index names both. A second search short of its budget leaves
     // the first one's system.
@@ -940,6 +1019,12 @@ private slots:
             << (base + QStringList{"8", "4", "2", "2", "--obiettivo", "8", "--pesata", "--mosse",
                                    "4000000001"})
             << "at most 4000000000 steps";
+        QTest::newRow("attenua senza pesata")
+            << (base + QStringList{"8", "4", "2", "2", "--obiettivo", "8", "--attenua", "50"})
+            << "usage";
+        QTest::newRow("attenua a zero") << (base + QStringList{"8", "4", "2", "2", "--obiettivo",
+                                                               "8", "--pesata", "--attenua", "0"})
+                                        << "a period of 1 or more";
     }
     void tabuRifiutata() {
         QFETCH(QStringList, argomenti);

@@ -43,13 +43,17 @@ struct Voce {
     // optional after "esatta" and "tabu": the size it looks for (0: the best known)
     int cercati = 0;
     int attesa = 0; // after "tabu" (and its size): how long a swapped number waits
+    // optional after the wait: "pesata" for the weighted search, then "attenua" and its period
+    bool pesata = false;
+    int attenua = 0;
     // optional at the end, one or more times: "poi tabu" with a size, a wait, a seed and steps,
-    // and "pesata" for the weighted search, to go on from the system built so far with the tabu
-    // search (see RiprendiConTabu)
+    // and "pesata" for the weighted search (then "attenua" and a period for its decay), to go on
+    // from the system built so far with the tabu search (see RiprendiConTabu)
     struct Poi {
         int misura = 0, attesa = 0;
         std::uint64_t seme = 1, passi = 0;
         bool pesata = false;
+        int attenua = 0;
     };
     std::vector<Poi> poi;
     std::string gruppo;
@@ -106,16 +110,22 @@ std::vector<Voce> LeggiElenco(const std::string& percorso) {
                                    (coda >> tabu >> p.misura >> p.attesa >> p.seme >> p.passi) &&
                                    tabu == "tabu";
                 parola = Parola();
+                bool periodo = true;
                 if (parola == "pesata") {
                     p.pesata = true;
                     parola = Parola();
+                    if (parola == "attenua") {
+                        periodo = static_cast<bool>(coda >> p.attenua) && p.attenua > 0;
+                        parola = Parola();
+                    }
                 }
-                if (!letta || p.misura < 1 || p.attesa < 0 || p.passi == 0 ||
+                if (!letta || !periodo || p.misura < 1 || p.attesa < 0 || p.passi == 0 ||
                     (p.pesata && p.passi > PassiPesatiMassimi))
                     throw ErroreFile(percorso + ":" + std::to_string(numero) +
                                      ": \"poi\" needs \"tabu\", a size, a wait, a seed and "
                                      "steps (for \"pesata\" at most " +
-                                     std::to_string(PassiPesatiMassimi) + ")");
+                                     std::to_string(PassiPesatiMassimi) +
+                                     ", and for \"attenua\" a period of 1 or more)");
                 v.poi.push_back(p);
             }
             corpo = riga.substr(0, poi);
@@ -166,10 +176,24 @@ std::vector<Voce> LeggiElenco(const std::string& percorso) {
                 v.attesa = secondo;
             } else {
                 v.attesa = primo;
+                campi.clear();
             }
-            if (v.tipo != 'G' || v.volte != 1 || v.attesa < 0 || !(campi >> std::ws).eof())
-                throw ErroreFile(dove + ": \"tabu\" builds a \"g if g\" system covering once, "
-                                        "with a wait of 0 or more");
+            std::string parola;
+            bool pesatura = true;
+            if (campi >> parola) {
+                v.pesata = parola == "pesata";
+                pesatura = v.pesata && v.mosse <= PassiPesatiMassimi;
+                if (campi >> parola)
+                    pesatura =
+                        pesatura && parola == "attenua" && (campi >> v.attenua) && v.attenua > 0;
+            }
+            if (v.tipo != 'G' || v.volte != 1 || v.attesa < 0 || !pesatura ||
+                !(campi >> std::ws).eof())
+                throw ErroreFile(dove +
+                                 ": \"tabu\" builds a \"g if g\" system covering once, "
+                                 "with a wait of 0 or more, then \"pesata\" (at most " +
+                                 std::to_string(PassiPesatiMassimi) +
+                                 " steps) and \"attenua\" with a period of 1 or more, if any");
         } else if (dopo == "estende") {
             v.metodo = dopo;
             if ((v.tipo == 'G' && v.g < 2) || v.volte != 1 || v.N <= v.gioco)
@@ -324,6 +348,11 @@ Sistema ConUnNumeroInMeno(const Voce& v, const std::string& dati, const Ricerca&
     return {r.N, r.K, blocchi};
 }
 
+// How the index tells a weighted tabu search's decay.
+std::string Attenuata(int attenua) {
+    return attenua > 0 ? ", decay every " + std::to_string(attenua) : "";
+}
+
 // How the index tells the tabu searches a line went on with, in their order.
 // Searches in a row with the same seed, wait and weighting are told once, with their number.
 std::string Seguiti(const Voce& v) {
@@ -332,11 +361,12 @@ std::string Seguiti(const Voce& v) {
         const Voce::Poi& p = v.poi[i];
         std::size_t volte = 1;
         while (i + volte < v.poi.size() && v.poi[i + volte].seme == p.seme &&
-               v.poi[i + volte].attesa == p.attesa && v.poi[i + volte].pesata == p.pesata)
+               v.poi[i + volte].attesa == p.attesa && v.poi[i + volte].pesata == p.pesata &&
+               v.poi[i + volte].attenua == p.attenua)
             ++volte;
         testo += std::string(p.pesata ? ", then weighted tabu" : ", then tabu") + " with seed " +
                  std::to_string(p.seme) + ", wait " + std::to_string(p.attesa) +
-                 (volte > 1 ? ", " + std::to_string(volte) + " times" : "");
+                 Attenuata(p.attenua) + (volte > 1 ? ", " + std::to_string(volte) + " times" : "");
         i += volte;
     }
     return testo;
@@ -389,7 +419,7 @@ int CostruisciCatalogo(const std::string& elenco, const std::string& dati,
         auto sistema = v.metodo == "pesi"      ? CostruisciConPesi(r, v.generatori)
                        : v.metodo == "esatta"  ? CostruisciEsatta(r, v.generatori)
                        : v.metodo == "scambi"  ? CostruisciConScambi(r, v.generatori)
-                       : v.metodo == "tabu"    ? CostruisciConTabu(r, v.attesa)
+                       : v.metodo == "tabu"    ? CostruisciConTabu(r, v.attesa, v.pesata, v.attenua)
                        : v.metodo == "estende" ? ConUnNumeroInPiu(v, dati, r)
                        : v.metodo == "riduce"  ? std::optional(ConUnNumeroInMeno(v, dati, r))
                                                : Costruisci(r);
@@ -401,7 +431,7 @@ int CostruisciCatalogo(const std::string& elenco, const std::string& dati,
             poi.seme = p.seme;
             poi.mosseMassime = p.passi;
             // Short of its size the tabu search leaves what the line built so far as it stands.
-            if (auto minore = RiprendiConTabu(poi, p.attesa, *sistema, p.pesata))
+            if (auto minore = RiprendiConTabu(poi, p.attesa, *sistema, p.pesata, p.attenua))
                 sistema = std::move(minore);
         }
         const double secondi =
@@ -486,7 +516,9 @@ int ScriviIndice(const std::string& elenco, const std::string& dati,
                 << (v.metodo == "pesi"     ? ", weights"
                     : v.metodo == "esatta" ? ", exhaustive"
                     : v.metodo == "scambi" ? ", swaps"
-                    : v.metodo == "tabu"   ? ", tabu, wait " + std::to_string(v.attesa)
+                    : v.metodo == "tabu"
+                        ? std::string(v.pesata ? ", weighted tabu" : ", tabu") + ", wait " +
+                              std::to_string(v.attesa) + Attenuata(v.attenua)
                     : v.metodo == "estende"
                         ? ", from " + std::to_string(v.N - 1) + " numbers and one more"
                     : v.metodo == "riduce"

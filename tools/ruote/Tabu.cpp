@@ -7,6 +7,11 @@
 // The weighted search counts each uncovered t-set by a weight that grows by one at every step it
 // stays uncovered, and makes the swap that leaves the least weight uncovered: a t-set that the
 // plain search keeps leaving out soon outweighs the others, and the walk moves on elsewhere.
+//
+// With a decay the weights grow only where the walk is stuck: a step that cannot lower the
+// uncovered weight adds one to each uncovered t-set, and after every so many such steps each
+// weight above one drops by one. Old weights then fade, the weights tell where the walk is stuck
+// now, and each step weighs the swaps for one uncovered t-set only, so it takes many more steps.
 
 #include "Tabu.h"
 
@@ -34,10 +39,10 @@ constexpr std::uint64_t TInsiemiMassimi = std::uint64_t(1) << 24;
 class Tabu {
 public:
     // Starts from `partenza`, or, when it is empty, from combinations drawn at random.
-    Tabu(const Ricerca& r, int attesa, bool pesata, std::vector<Insieme> partenza)
-        : t_(r.garanzia.t), N_(r.N), attesa_(attesa), caso_(r.seme), conta_(Binomiale(r.N, t_), 0),
-          scoperti_(conta_.size()), contengono_(Binomiale(r.N, t_ - 1)),
-          blocchi_(std::move(partenza)) {
+    Tabu(const Ricerca& r, int attesa, bool pesata, int attenua, std::vector<Insieme> partenza)
+        : t_(r.garanzia.t), N_(r.N), attesa_(attesa), attenua_(attenua), caso_(r.seme),
+          conta_(Binomiale(r.N, t_), 0), scoperti_(conta_.size()),
+          contengono_(Binomiale(r.N, t_ - 1)), blocchi_(std::move(partenza)) {
         while (blocchi_.size() < static_cast<std::size_t>(r.blocchiObiettivo)) {
             Insieme b = 0;
             while (std::popcount(b) < r.K)
@@ -70,7 +75,8 @@ public:
         } scelta;
         std::int64_t migliore = std::numeric_limits<std::int64_t>::max();
         std::uint64_t pari = 0;
-        const std::size_t n = scoperti_.size(), lette = std::min(n, ScoperteLette);
+        const std::size_t n = scoperti_.size(),
+                          lette = std::min(n, attenua_ > 0 ? std::size_t(1) : ScoperteLette);
         const std::size_t da = Casuale(n);
         for (std::size_t q = 0; q < lette; ++q) {
             const Insieme d = scoperti_[(da + q) % n];
@@ -105,9 +111,13 @@ public:
             passo + static_cast<std::uint64_t>(attesa_) + Casuale(3);
         Vietato(scelta.blocco, scelta.dentro) = passo + static_cast<std::uint64_t>(attesa_ / 2);
         minimo_ = std::min(minimo_, scoperti_.size());
-        if (!peso_.empty())
-            for (std::size_t q = 0; q < scoperti_.size(); ++q)
-                ++peso_[scoperti_.Rango(q)];
+        if (peso_.empty() || (attenua_ > 0 && migliore < 0))
+            return;
+        for (std::size_t q = 0; q < scoperti_.size(); ++q)
+            ++peso_[scoperti_.Rango(q)];
+        if (attenua_ > 0 && ++cresciuti_ % static_cast<std::uint64_t>(attenua_) == 0)
+            for (std::uint32_t& p : peso_)
+                p -= p > 1;
     }
 
 private:
@@ -171,6 +181,8 @@ private:
     }
 
     int t_, N_, attesa_;
+    int attenua_;                 // the weighted search's decay: its period, 0 for none
+    std::uint64_t cresciuti_ = 0; // with a decay: the steps that made the weights grow
     std::mt19937_64 caso_;
     std::vector<std::uint16_t> conta_;         // per t-set: the combinations that hold it
     Scoperti scoperti_;                        // the t-sets no combination holds
@@ -182,7 +194,7 @@ private:
     std::vector<std::uint32_t> peso_;
 };
 
-void ControllaTabu(const Ricerca& r, int attesa, bool pesata) {
+void ControllaTabu(const Ricerca& r, int attesa, bool pesata, int attenua) {
     ControllaRicerca(r);
     if (r.garanzia.m != r.garanzia.t || r.garanzia.volte != 1)
         throw ErroreFile("the tabu search builds coverings (\"t if t\", once) only");
@@ -191,14 +203,17 @@ void ControllaTabu(const Ricerca& r, int attesa, bool pesata) {
                          " numbers to count for the tabu search");
     if (r.blocchiObiettivo < 1 || r.blocchiObiettivo > 65535 || attesa < 0)
         throw ErroreFile("the tabu search needs a size from 1 to 65535 and a wait of 0 or more");
+    if (attenua < 0 || (attenua > 0 && !pesata))
+        throw ErroreFile("a decay of the weights needs the weighted tabu search and a period of 1 "
+                         "or more");
     if (pesata && r.mosseMassime > PassiPesatiMassimi)
         throw ErroreFile("the weighted tabu search takes at most " +
                          std::to_string(PassiPesatiMassimi) + " steps");
 }
 
-std::optional<Sistema> Cerca(const Ricerca& r, int attesa, bool pesata,
+std::optional<Sistema> Cerca(const Ricerca& r, int attesa, bool pesata, int attenua,
                              std::vector<Insieme> partenza) {
-    Tabu tabu(r, attesa, pesata, std::move(partenza));
+    Tabu tabu(r, attesa, pesata, attenua, std::move(partenza));
     for (std::uint64_t passo = 0; !tabu.Coperto(); ++passo) {
         if (passo >= r.mosseMassime)
             return std::nullopt;
@@ -213,14 +228,14 @@ std::optional<Sistema> Cerca(const Ricerca& r, int attesa, bool pesata,
 
 } // namespace
 
-std::optional<Sistema> CostruisciConTabu(const Ricerca& r, int attesa, bool pesata) {
-    ControllaTabu(r, attesa, pesata);
-    return Cerca(r, attesa, pesata, {});
+std::optional<Sistema> CostruisciConTabu(const Ricerca& r, int attesa, bool pesata, int attenua) {
+    ControllaTabu(r, attesa, pesata, attenua);
+    return Cerca(r, attesa, pesata, attenua, {});
 }
 
 std::optional<Sistema> RiprendiConTabu(const Ricerca& r, int attesa, const Sistema& partenza,
-                                       bool pesata) {
-    ControllaTabu(r, attesa, pesata);
+                                       bool pesata, int attenua) {
+    ControllaTabu(r, attesa, pesata, attenua);
     if (partenza.N != r.N || partenza.K != r.K)
         throw ErroreFile("the system to start from has other numbers than the search");
     if (partenza.Blocchi.size() <= static_cast<std::size_t>(r.blocchiObiettivo))
@@ -247,7 +262,7 @@ std::optional<Sistema> RiprendiConTabu(const Ricerca& r, int attesa, const Siste
         PerOgniSottoinsiemeDi(blocchi[via], t, [&](Insieme s) { --conta[Rango(s)]; });
         blocchi.erase(blocchi.begin() + static_cast<std::ptrdiff_t>(via));
     }
-    return Cerca(r, attesa, pesata, std::move(blocchi));
+    return Cerca(r, attesa, pesata, attenua, std::move(blocchi));
 }
 
 } // namespace ruote

@@ -19,14 +19,18 @@ constexpr std::uint64_t PassiPesatiMassimi = 4'000'000'000;
 // the goal; the same parameters always give the same system. Nothing when the budget ends with
 // t-sets uncovered. Throws for a guarantee other than "t if t" once, or too many t-sets to count.
 // `pesata`: the weighted search, where each uncovered t-set counts by how long it has stayed
-// uncovered, within PassiPesatiMassimi steps.
-std::optional<Sistema> CostruisciConTabu(const Ricerca& ricerca, int attesa, bool pesata = false);
+// uncovered, within PassiPesatiMassimi steps. `attenua`, above 0 and only when weighted: the
+// weights grow only at steps where no swap lowers the uncovered weight, and after every `attenua`
+// such steps each weight above one drops by one; each step then weighs the swaps for one uncovered
+// t-set. Throws for a decay without the weights, or below 0.
+std::optional<Sistema> CostruisciConTabu(const Ricerca& ricerca, int attesa, bool pesata = false,
+                                         int attenua = 0);
 
 // The same from a system of N and K numbers: the combination that alone holds
 // the fewest t-sets goes, one after another, down to the goal's size, and the search goes on from
 // what is left. A system already no larger than the goal comes back as it is. The system's order
 // does not matter: one read back from its file starts the same search.
 std::optional<Sistema> RiprendiConTabu(const Ricerca& ricerca, int attesa, const Sistema& partenza,
-                                       bool pesata = false);
+                                       bool pesata = false, int attenua = 0);
 
 } // namespace ruote

@@ -5,7 +5,8 @@
 //                                                [--obiettivo B] [--iniziali B] [--fredda T]
 //                                                [--ciclo C] [--pesi [--ripresa S M | --da FILE]
 //                                                | --esatta | --scambi
-//                                                | --tabu ATTESA [--pesata] [--da FILE]]
+//                                                | --tabu ATTESA [--pesata [--attenua P]]
+//                                                  [--da FILE]]
 //                                                [--gruppo G]
 //   tornamatica-ruote catalogo ELENCO CARTELLA_DATI RECORD [i/n]
 //   tornamatica-ruote indice ELENCO CARTELLA_DATI RECORD
@@ -37,7 +38,7 @@ int Uso() {
                  "  tornamatica-ruote costruisci N K t m [volte] --uscita FILE [--seme S]"
                  " [--mosse M] [--obiettivo B] [--iniziali B] [--fredda T] [--ciclo C]"
                  " [--pesi [--ripresa S M | --da FILE] | --esatta | --scambi"
-                 " | --tabu ATTESA [--pesata] [--da FILE]] [--gruppo G]\n"
+                 " | --tabu ATTESA [--pesata [--attenua P]] [--da FILE]] [--gruppo G]\n"
                  "  tornamatica-ruote catalogo ELENCO CARTELLA_DATI RECORD [i/n]\n"
                  "  tornamatica-ruote indice ELENCO CARTELLA_DATI RECORD\n";
     return 2;
@@ -68,7 +69,7 @@ int ComandoVerifica(int argc, char** argv) {
 int ComandoCostruisci(int argc, char** argv) {
     Ricerca r;
     bool pesi = false, esatta = false, scambi = false, tabu = false, pesata = false;
-    int attesa = 0;
+    int attesa = 0, attenua = 0;
     std::string gruppo;
     std::string uscita, da;
     int posizionali = 0;
@@ -110,7 +111,11 @@ int ComandoCostruisci(int argc, char** argv) {
             attesa = Intero(valore());
         } else if (a == "--pesata")
             pesata = true;
-        else if (a == "--gruppo")
+        else if (a == "--attenua") {
+            attenua = Intero(valore());
+            if (attenua < 1)
+                throw ErroreFile("--attenua needs a period of 1 or more");
+        } else if (a == "--gruppo")
             gruppo = valore();
         else if (posizionali < 5)
             valori[posizionali++] = Intero(argv[i]);
@@ -118,7 +123,7 @@ int ComandoCostruisci(int argc, char** argv) {
             return Uso();
     }
     if (posizionali < 4 || uscita.empty() || (!gruppo.empty() && !pesi && !esatta && !scambi) ||
-        (r.passiRipresa > 0 && !pesi) || (pesata && !tabu) ||
+        (r.passiRipresa > 0 && !pesi) || (pesata && !tabu) || (attenua != 0 && !pesata) ||
         int{pesi} + int{esatta} + int{scambi} + int{tabu} > 1 ||
         (!da.empty() && !tabu && (!pesi || !gruppo.empty() || r.passiRipresa > 0)))
         return Uso();
@@ -131,12 +136,12 @@ int ComandoCostruisci(int argc, char** argv) {
     const std::vector<Permutazione> generatori = LeggiGeneratori(gruppo, r.N);
     EsitoEsatta esito;
     const auto sistema = !da.empty() && tabu
-                             ? RiprendiConTabu(r, attesa, LeggiSistema(da, r.N), pesata)
+                             ? RiprendiConTabu(r, attesa, LeggiSistema(da, r.N), pesata, attenua)
                          : !da.empty() ? RiprendiConPesi(r, LeggiSistema(da, r.N))
                          : pesi        ? CostruisciConPesi(r, generatori)
                          : esatta      ? CostruisciEsatta(r, generatori, &esito)
                          : scambi      ? CostruisciConScambi(r, generatori)
-                         : tabu        ? CostruisciConTabu(r, attesa, pesata)
+                         : tabu        ? CostruisciConTabu(r, attesa, pesata, attenua)
                                        : Costruisci(r);
     const double secondi =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
