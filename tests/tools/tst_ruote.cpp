@@ -918,6 +918,13 @@ private slots:
             LeggiSistema(dir.filePath("tabu/Pick5/14F3G3.cmb").toStdString(), 14).Blocchi;
         std::sort(riga.begin(), riga.end());
         QCOMPARE(riga, a);
+        QCOMPARE(Esegui({"indice", dir.filePath("tabu.txt"), dir.filePath("tabu"),
+                         dir.filePath("record.csv")}),
+                 0);
+        QFile indiceTabu(dir.filePath("indice.md"));
+        QVERIFY(indiceTabu.open(QIODevice::ReadOnly));
+        QVERIFY2(indiceTabu.readAll().contains(" | 1, weighted tabu, wait 2, decay every 50 | "),
+                 "the index names the line's weighting");
         // From the plain search's 60 down to 43, as "poi tabu" goes on from the line's system.
         const Ricerca grande = Copertura(14, 5, 3, 60, 5000);
         const auto partenza = CostruisciConTabu(grande, 5);

@@ -26,6 +26,39 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// How a line's tabu search weighs the uncovered sets: "pesata", then "attenua" and a period.
+struct Pesatura {
+    bool pesata = false;
+    int attenua = 0; // the period of the weights' decay, 0 for none
+    bool operator==(const Pesatura&) const = default;
+};
+
+// Reads an optional "pesata [attenua PERIOD]" from `parola`, the next word of `in`, on; leaves in
+// `parola` the word after it (empty at the end). False for a period below 1, or weights with a
+// budget above what the weighted search takes.
+bool LeggiPesatura(std::istream& in, std::string& parola, std::uint64_t passi, Pesatura& p) {
+    const auto Avanti = [&] {
+        parola.clear();
+        in >> parola;
+    };
+    if (parola != "pesata")
+        return true;
+    p.pesata = true;
+    Avanti();
+    bool periodo = true;
+    if (parola == "attenua") {
+        periodo = (in >> p.attenua) && p.attenua > 0;
+        Avanti();
+    }
+    return periodo && passi <= PassiPesatiMassimi;
+}
+
+// How the index tells a tabu search (`ricerca`, from "tabu" on) with its weighting.
+std::string TabuInTesto(const Pesatura& p, const std::string& ricerca) {
+    return std::string(p.pesata ? "weighted " : "") + ricerca +
+           (p.attenua > 0 ? ", decay every " + std::to_string(p.attenua) : "");
+}
+
 struct Voce {
     std::string riga; // as the list gives it
     int gioco = 0, N = 0;
@@ -42,18 +75,15 @@ struct Voce {
     std::string metodo;
     // optional after "esatta" and "tabu": the size it looks for (0: the best known)
     int cercati = 0;
-    int attesa = 0; // after "tabu" (and its size): how long a swapped number waits
-    // optional after the wait: "pesata" for the weighted search, then "attenua" and its period
-    bool pesata = false;
-    int attenua = 0;
+    int attesa = 0;    // after "tabu" (and its size): how long a swapped number waits
+    Pesatura pesatura; // optional after the wait
     // optional at the end, one or more times: "poi tabu" with a size, a wait, a seed and steps,
-    // and "pesata" for the weighted search (then "attenua" and a period for its decay), to go on
-    // from the system built so far with the tabu search (see RiprendiConTabu)
+    // and a weighting, to go on from the system built so far with the tabu search (see
+    // RiprendiConTabu)
     struct Poi {
         int misura = 0, attesa = 0;
         std::uint64_t seme = 1, passi = 0;
-        bool pesata = false;
-        int attenua = 0;
+        Pesatura pesatura;
     };
     std::vector<Poi> poi;
     std::string gruppo;
@@ -110,17 +140,8 @@ std::vector<Voce> LeggiElenco(const std::string& percorso) {
                                    (coda >> tabu >> p.misura >> p.attesa >> p.seme >> p.passi) &&
                                    tabu == "tabu";
                 parola = Parola();
-                bool periodo = true;
-                if (parola == "pesata") {
-                    p.pesata = true;
-                    parola = Parola();
-                    if (parola == "attenua") {
-                        periodo = static_cast<bool>(coda >> p.attenua) && p.attenua > 0;
-                        parola = Parola();
-                    }
-                }
-                if (!letta || !periodo || p.misura < 1 || p.attesa < 0 || p.passi == 0 ||
-                    (p.pesata && p.passi > PassiPesatiMassimi))
+                const bool pesatura = LeggiPesatura(coda, parola, p.passi, p.pesatura);
+                if (!letta || !pesatura || p.misura < 1 || p.attesa < 0 || p.passi == 0)
                     throw ErroreFile(percorso + ":" + std::to_string(numero) +
                                      ": \"poi\" needs \"tabu\", a size, a wait, a seed and "
                                      "steps (for \"pesata\" at most " +
@@ -179,16 +200,11 @@ std::vector<Voce> LeggiElenco(const std::string& percorso) {
                 campi.clear();
             }
             std::string parola;
-            bool pesatura = true;
-            if (campi >> parola) {
-                v.pesata = parola == "pesata";
-                pesatura = v.pesata && v.mosse <= PassiPesatiMassimi;
-                if (campi >> parola)
-                    pesatura =
-                        pesatura && parola == "attenua" && (campi >> v.attenua) && v.attenua > 0;
-            }
-            if (v.tipo != 'G' || v.volte != 1 || v.attesa < 0 || !pesatura ||
-                !(campi >> std::ws).eof())
+            campi >> parola;
+            // A word the weighting does not take is left over.
+            const bool pesatura =
+                LeggiPesatura(campi, parola, v.mosse, v.pesatura) && parola.empty();
+            if (v.tipo != 'G' || v.volte != 1 || v.attesa < 0 || !pesatura)
                 throw ErroreFile(dove +
                                  ": \"tabu\" builds a \"g if g\" system covering once, "
                                  "with a wait of 0 or more, then \"pesata\" (at most " +
@@ -348,11 +364,6 @@ Sistema ConUnNumeroInMeno(const Voce& v, const std::string& dati, const Ricerca&
     return {r.N, r.K, blocchi};
 }
 
-// How the index tells a weighted tabu search's decay.
-std::string Attenuata(int attenua) {
-    return attenua > 0 ? ", decay every " + std::to_string(attenua) : "";
-}
-
 // How the index tells the tabu searches a line went on with, in their order.
 // Searches in a row with the same seed, wait and weighting are told once, with their number.
 std::string Seguiti(const Voce& v) {
@@ -361,12 +372,12 @@ std::string Seguiti(const Voce& v) {
         const Voce::Poi& p = v.poi[i];
         std::size_t volte = 1;
         while (i + volte < v.poi.size() && v.poi[i + volte].seme == p.seme &&
-               v.poi[i + volte].attesa == p.attesa && v.poi[i + volte].pesata == p.pesata &&
-               v.poi[i + volte].attenua == p.attenua)
+               v.poi[i + volte].attesa == p.attesa && v.poi[i + volte].pesatura == p.pesatura)
             ++volte;
-        testo += std::string(p.pesata ? ", then weighted tabu" : ", then tabu") + " with seed " +
-                 std::to_string(p.seme) + ", wait " + std::to_string(p.attesa) +
-                 Attenuata(p.attenua) + (volte > 1 ? ", " + std::to_string(volte) + " times" : "");
+        testo += ", then " +
+                 TabuInTesto(p.pesatura, "tabu with seed " + std::to_string(p.seme) + ", wait " +
+                                             std::to_string(p.attesa)) +
+                 (volte > 1 ? ", " + std::to_string(volte) + " times" : "");
         i += volte;
     }
     return testo;
@@ -416,10 +427,11 @@ int CostruisciCatalogo(const std::string& elenco, const std::string& dati,
         r.blocchiIniziali = v.iniziali > 0 ? v.iniziali : Partenza(r, migliore);
         fs::create_directories(fs::path(v.Percorso(dati)).parent_path());
         const auto inizio = std::chrono::steady_clock::now();
-        auto sistema = v.metodo == "pesi"      ? CostruisciConPesi(r, v.generatori)
-                       : v.metodo == "esatta"  ? CostruisciEsatta(r, v.generatori)
-                       : v.metodo == "scambi"  ? CostruisciConScambi(r, v.generatori)
-                       : v.metodo == "tabu"    ? CostruisciConTabu(r, v.attesa, v.pesata, v.attenua)
+        auto sistema = v.metodo == "pesi"     ? CostruisciConPesi(r, v.generatori)
+                       : v.metodo == "esatta" ? CostruisciEsatta(r, v.generatori)
+                       : v.metodo == "scambi" ? CostruisciConScambi(r, v.generatori)
+                       : v.metodo == "tabu"
+                           ? CostruisciConTabu(r, v.attesa, v.pesatura.pesata, v.pesatura.attenua)
                        : v.metodo == "estende" ? ConUnNumeroInPiu(v, dati, r)
                        : v.metodo == "riduce"  ? std::optional(ConUnNumeroInMeno(v, dati, r))
                                                : Costruisci(r);
@@ -431,7 +443,8 @@ int CostruisciCatalogo(const std::string& elenco, const std::string& dati,
             poi.seme = p.seme;
             poi.mosseMassime = p.passi;
             // Short of its size the tabu search leaves what the line built so far as it stands.
-            if (auto minore = RiprendiConTabu(poi, p.attesa, *sistema, p.pesata, p.attenua))
+            if (auto minore =
+                    RiprendiConTabu(poi, p.attesa, *sistema, p.pesatura.pesata, p.pesatura.attenua))
                 sistema = std::move(minore);
         }
         const double secondi =
@@ -517,8 +530,7 @@ int ScriviIndice(const std::string& elenco, const std::string& dati,
                     : v.metodo == "esatta" ? ", exhaustive"
                     : v.metodo == "scambi" ? ", swaps"
                     : v.metodo == "tabu"
-                        ? std::string(v.pesata ? ", weighted tabu" : ", tabu") + ", wait " +
-                              std::to_string(v.attesa) + Attenuata(v.attenua)
+                        ? ", " + TabuInTesto(v.pesatura, "tabu, wait " + std::to_string(v.attesa))
                     : v.metodo == "estende"
                         ? ", from " + std::to_string(v.N - 1) + " numbers and one more"
                     : v.metodo == "riduce"
