@@ -850,6 +850,25 @@ private slots:
         QVERIFY(!RiprendiConTabu(r, 5, *partenza));
         r.blocchiObiettivo = 40;
         QCOMPARE(RiprendiConTabu(r, 5, *partenza)->Blocchi, partenza->Blocchi);
+        // A start within the goal that leaves sets uncovered (30 combinations, under the record)
+        // is only a start: with no steps nothing is found, and the command says so; with steps
+        // the search fills it up to the goal and covers.
+        Sistema corto = *partenza;
+        corto.Blocchi.resize(30);
+        r.blocchiObiettivo = 31;
+        r.mosseMassime = 0;
+        QVERIFY(!RiprendiConTabu(r, 5, corto));
+        ScriviSistema(dir.filePath("corto.cmb").toStdString(), corto);
+        QStringList daCorto = ComandoSuGruppo(r, "--tabu", "", dir.filePath("c.cmb"));
+        daCorto.insert(daCorto.indexOf("--tabu") + 1, "5");
+        daCorto << "--da" << dir.filePath("corto.cmb");
+        QCOMPARE(Esegui(daCorto), 1);
+        QVERIFY(!QFile::exists(dir.filePath("c.cmb")));
+        r.mosseMassime = 100000;
+        const auto riempito = RiprendiConTabu(r, 5, corto);
+        QVERIFY(riempito);
+        QCOMPARE(riempito->Blocchi.size(), std::size_t(31));
+        QVERIFY(Verifica(*riempito, r.garanzia).Mantenuta());
         // A start over other numbers is refused.
         r.N = 16;
         QVERIFY_THROWS_EXCEPTION(ErroreFile, RiprendiConTabu(r, 5, *partenza));

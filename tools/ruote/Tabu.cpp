@@ -238,8 +238,6 @@ std::optional<Sistema> RiprendiConTabu(const Ricerca& r, int attesa, const Siste
     ControllaTabu(r, attesa, pesata, attenua);
     if (partenza.N != r.N || partenza.K != r.K)
         throw ErroreFile("the system to start from has other numbers than the search");
-    if (partenza.Blocchi.size() <= static_cast<std::size_t>(r.blocchiObiettivo))
-        return partenza;
     // In the file's order, so a system read back from its file starts the same search.
     std::vector<Insieme> blocchi = partenza.Blocchi;
     OrdinaComeNelFile(blocchi);
@@ -247,6 +245,13 @@ std::optional<Sistema> RiprendiConTabu(const Ricerca& r, int attesa, const Siste
     std::vector<std::uint16_t> conta(Binomiale(r.N, t), 0);
     for (Insieme b : blocchi)
         PerOgniSottoinsiemeDi(b, t, [&](Insieme s) { ++conta[Rango(s)]; });
+    if (blocchi.size() <= static_cast<std::size_t>(r.blocchiObiettivo)) {
+        // A covering already within the size stands; one with holes is only a start, filled up
+        // to the size by the search itself.
+        if (std::find(conta.begin(), conta.end(), 0) == conta.end())
+            return partenza;
+        return Cerca(r, attesa, pesata, attenua, std::move(blocchi));
+    }
     while (blocchi.size() > static_cast<std::size_t>(r.blocchiObiettivo)) {
         // The combination that alone holds the fewest t-sets goes (the first of equals).
         std::size_t via = 0;
