@@ -245,13 +245,11 @@ std::optional<Sistema> RiprendiConTabu(const Ricerca& r, int attesa, const Siste
     std::vector<std::uint16_t> conta(Binomiale(r.N, t), 0);
     for (Insieme b : blocchi)
         PerOgniSottoinsiemeDi(b, t, [&](Insieme s) { ++conta[Rango(s)]; });
-    if (blocchi.size() <= static_cast<std::size_t>(r.blocchiObiettivo)) {
-        // A covering already within the size stands; one with holes is only a start, filled up
-        // to the size by the search itself.
-        if (std::find(conta.begin(), conta.end(), 0) == conta.end())
-            return partenza;
-        return Cerca(r, attesa, pesata, attenua, std::move(blocchi));
-    }
+    // A covering already within the size stands; one with holes is only a start, which the
+    // search fills up to the size.
+    if (blocchi.size() <= static_cast<std::size_t>(r.blocchiObiettivo) &&
+        std::find(conta.begin(), conta.end(), 0) == conta.end())
+        return partenza;
     while (blocchi.size() > static_cast<std::size_t>(r.blocchiObiettivo)) {
         // The combination that alone holds the fewest t-sets goes (the first of equals).
         std::size_t via = 0;

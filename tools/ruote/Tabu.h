@@ -26,12 +26,11 @@ constexpr std::uint64_t PassiPesatiMassimi = 4'000'000'000;
 std::optional<Sistema> CostruisciConTabu(const Ricerca& ricerca, int attesa, bool pesata = false,
                                          int attenua = 0);
 
-// The same from a system of N and K numbers: the combination that alone holds
-// the fewest t-sets goes, one after another, down to the goal's size, and the search goes on from
-// what is left. A covering already no larger than the goal comes back as it is; a system within
-// the goal that leaves t-sets uncovered is a start like any other, filled up with combinations
-// drawn at random. The system's order
-// does not matter: one read back from its file starts the same search.
+// The same from a system of N and K numbers: the combination that alone holds the fewest t-sets
+// goes, one after another, down to the goal's size, and the search goes on from what is left. A
+// covering already no larger than the goal comes back as it is; a system within the goal that
+// leaves t-sets uncovered is a start like any other, filled up with combinations drawn at random.
+// The system's order does not matter: one read back from its file starts the same search.
 std::optional<Sistema> RiprendiConTabu(const Ricerca& ricerca, int attesa, const Sistema& partenza,
                                        bool pesata = false, int attenua = 0);
 
