@@ -1,4 +1,5 @@
 #include "ruote/Allarga.h"
+#include "ruote/Coppia.h"
 #include "ruote/Esatta.h"
 #include "ruote/Insiemi.h"
 #include "ruote/Orbite.h"
@@ -437,6 +438,10 @@ private slots:
                                                << "catalogo.txt:1: \"allarga\" needs";
         QTest::newRow("allarga senza la base") << "7 12 G 3 1 1 1000 allarga 2"
                                                << "Pick6/10F3G3.cmb";
+        QTest::newRow("coppia non terne") << "6 12 G 2 1 1 0 coppia"
+                                          << "catalogo.txt:1: \"coppia\" grows";
+        QTest::newRow("coppia senza la base") << "6 28 G 3 1 1 0 coppia"
+                                              << "Pick6/26F3G3.cmb";
         QTest::newRow("misura troppo grande") << "6 12 T - 1 1 1000 esatta 99999999999 (1,2)"
                                               << "catalogo.txt:1: not a catalogue line";
         QTest::newRow("misura non numero") << "6 12 T - 1 1 1000 esatta 2x (1,2)"
@@ -1194,6 +1199,75 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ErroreFile, ConNumeriNuovi(base, k + 1, 3, 1, 1000));
         QVERIFY_THROWS_EXCEPTION(ErroreFile, ConNumeriNuovi(base, nuovi, 1, 1, 1000));
         QVERIFY_THROWS_EXCEPTION(ErroreFile, ConNumeriNuovi({60, k, base.Blocchi}, 4, 3, 1, 1000));
+    }
+
+    // Two numbers more for a "3 if 3" covering on 26 numbers: the base stays as it is, and the
+    // new combinations are a Steiner system of pairs on 1..25 (every pair in exactly one block),
+    // with both new numbers or, for its disjoint blocks, with 26 and each new number once, and
+    // 26 with both and the one number those blocks leave out. The base here holds each triple
+    // with the lowest numbers it lacks; Pick 5 takes blocks of 3 (100, 8 of them disjoint) and
+    // Pick 6 blocks of 4 (50, 6 disjoint).
+    void dueNumeriNuovi_data() {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<int>("blocchi");
+        QTest::addColumn<int>("disgiunti");
+        QTest::newRow("Pick 5") << 5 << 100 << 8;
+        QTest::newRow("Pick 6") << 6 << 50 << 6;
+    }
+    void dueNumeriNuovi() {
+        QFETCH(int, k);
+        QFETCH(int, blocchi);
+        QFETCH(int, disgiunti);
+        Sistema base{26, k, {}};
+        insiemi::PerOgniSottoinsieme(26, 3, [&](Insieme b) {
+            while (std::popcount(b) < k)
+                b |= b + 1;
+            base.Blocchi.push_back(b);
+        });
+        std::sort(base.Blocchi.begin(), base.Blocchi.end());
+        base.Blocchi.erase(std::unique(base.Blocchi.begin(), base.Blocchi.end()),
+                           base.Blocchi.end());
+        const Sistema s = ConDueNumeriNuovi(base);
+        QCOMPARE(s.N, 28);
+        QCOMPARE(s.K, k);
+        QVERIFY(Verifica(s, {3, 3, 1}).Mantenuta());
+        const Insieme primi25 = (Insieme{1} << 25) - 1, n26 = Insieme{1} << 25,
+                      nuovi = Insieme{3} << 26;
+        std::vector<Insieme> nuove, steiner;
+        for (const Insieme b : s.Blocchi)
+            if (b & nuovi)
+                nuove.push_back(b);
+            else
+                QVERIFY(std::binary_search(base.Blocchi.begin(), base.Blocchi.end(), b));
+        QCOMPARE(s.Blocchi.size(), base.Blocchi.size() + nuove.size());
+        int conIl26ETutti = 0, conUnNuovo = 0;
+        for (const Insieme b : nuove) {
+            if ((b & nuovi) != nuovi) {
+                ++conUnNuovo;
+                QVERIFY(b & n26);
+                steiner.push_back(b & primi25);
+            } else if (b & n26) {
+                ++conIl26ETutti;
+            } else {
+                steiner.push_back(b & primi25);
+            }
+        }
+        QCOMPARE(conUnNuovo, 2 * disgiunti);
+        QCOMPARE(conIl26ETutti, 1);
+        std::sort(steiner.begin(), steiner.end());
+        steiner.erase(std::unique(steiner.begin(), steiner.end()), steiner.end());
+        QCOMPARE(steiner.size(), std::size_t(blocchi));
+        insiemi::PerOgniSottoinsieme(25, 2, [&](Insieme coppia) {
+            QCOMPARE(std::count_if(steiner.begin(), steiner.end(),
+                                   [&](Insieme b) { return (b & coppia) == coppia; }),
+                     1);
+        });
+        QCOMPARE(ConDueNumeriNuovi(base).Blocchi, s.Blocchi);
+        // 19 numbers but one are no square, blocks of 5 do not share out 24 differences, blocks
+        // of one hold no pair.
+        QVERIFY_THROWS_EXCEPTION(ErroreFile, ConDueNumeriNuovi({20, k, base.Blocchi}));
+        QVERIFY_THROWS_EXCEPTION(ErroreFile, ConDueNumeriNuovi({26, 7, base.Blocchi}));
+        QVERIFY_THROWS_EXCEPTION(ErroreFile, ConDueNumeriNuovi({26, 3, base.Blocchi}));
     }
 
     // Generators that are not permutations of 1..N are refused with the fault named.

@@ -1,6 +1,7 @@
 #include "Catalogo.h"
 
 #include "Allarga.h"
+#include "Coppia.h"
 #include "Esatta.h"
 #include "Orbite.h"
 #include "Pesi.h"
@@ -77,7 +78,8 @@ struct Voce {
     // "riduce": the catalogue's system of one number less or more, with one number more or less
     // (see ConUnNumeroInPiu, ConUnNumeroInMeno); "allarga" and a count: the catalogue's covering
     // of one number less per combination on that many numbers less, with them added (see
-    // ConNumeriNuovi)
+    // ConNumeriNuovi); "coppia": the catalogue's covering "3 if 3" of the same game on two numbers
+    // less, with them added (see ConDueNumeriNuovi)
     std::string metodo;
     int nuovi = 0; // after "allarga"
     // optional after "esatta" and "tabu": the size it looks for (0: the best known)
@@ -224,6 +226,11 @@ std::vector<Voce> LeggiElenco(const std::string& percorso) {
                                         "less than the game, and grows a \"g if g\" system "
                                         "covering once of Pick 6 or 7, with g from 2 to one "
                                         "less than the game");
+        } else if (dopo == "coppia") {
+            v.metodo = dopo;
+            if (v.tipo != 'G' || v.g != 3 || v.volte != 1 || v.N - 2 <= v.gioco)
+                throw ErroreFile(dove + ": \"coppia\" grows a \"3 if 3\" system covering once "
+                                        "of more numbers than it plays by two numbers");
         } else if (dopo == "riduce") {
             v.metodo = dopo;
             if (v.volte != 1 || v.N <= v.gioco)
@@ -380,6 +387,13 @@ Sistema ConNumeriInPiu(const Voce& v, const std::string& dati, const Ricerca& r)
     return ConNumeriNuovi(DalCatalogo(base, dati), v.nuovi, r.garanzia.t, v.seme, v.mosse);
 }
 
+// A covering "3 if 3" from the catalogue's of the same game on two numbers less.
+Sistema ConDueNumeriInPiu(const Voce& v, const std::string& dati) {
+    Voce base = v;
+    base.N -= 2;
+    return ConDueNumeriNuovi(DalCatalogo(base, dati));
+}
+
 // How the index tells the tabu searches a line went on with, in their order.
 // Searches in a row with the same seed, wait and weighting are told once, with their number.
 std::string Seguiti(const Voce& v) {
@@ -451,6 +465,7 @@ int CostruisciCatalogo(const std::string& elenco, const std::string& dati,
                        : v.metodo == "estende" ? ConUnNumeroInPiu(v, dati, r)
                        : v.metodo == "riduce"  ? std::optional(ConUnNumeroInMeno(v, dati, r))
                        : v.metodo == "allarga" ? std::optional(ConNumeriInPiu(v, dati, r))
+                       : v.metodo == "coppia"  ? std::optional(ConDueNumeriInPiu(v, dati))
                                                : Costruisci(r);
         for (const Voce::Poi& p : v.poi) {
             if (!sistema)
@@ -556,6 +571,8 @@ int ScriviIndice(const std::string& elenco, const std::string& dati,
                         ? ", from " + std::to_string(v.N - v.nuovi) + " numbers of Pick " +
                               std::to_string(v.gioco - 1) + " and " + std::to_string(v.nuovi) +
                               " more"
+                    : v.metodo == "coppia"
+                        ? ", from " + std::to_string(v.N - 2) + " numbers and two more"
                         : "")
                 << (v.gruppo.empty() ? "" : " over " + v.gruppo)
                 << (v.passiRipresa > 0 ? ", taken up with seed " + std::to_string(v.semeRipresa)
