@@ -142,9 +142,10 @@ Sistema ConDueNumeriNuovi(const Sistema& base) {
     while ((p + 1) * (p + 1) <= q)
         ++p;
     if (k < 2 || N > NumeriMassimi || p * p != q || !Primo(p) || (q - 1) % (k * (k - 1)) != 0)
-        throw ErroreFile("two numbers more need a base whose numbers less one are the square of a "
-                         "prime, a multiple of (K - 2)(K - 3) plus one, up to " +
-                         std::to_string(NumeriMassimi - 2) + " numbers");
+        throw ErroreFile("two numbers more need a base of p * p + 1 numbers for a prime p, up to " +
+                         std::to_string(NumeriMassimi - 2) +
+                         ", and combinations of K numbers, 4 or more, with p * p - 1 a multiple "
+                         "of (K - 2)(K - 3)");
     const Gruppo gruppo{p};
     const auto famiglia = FamigliaDiDifferenze(gruppo, k, (q - 1) / (k * (k - 1))).Cerca();
     if (famiglia.empty())

@@ -15,8 +15,9 @@ namespace ruote {
 // over the group Z_p x Z_p, N - 1 = p * p for a prime p, found by exhaustive search; the
 // first found is taken, so the same base always gives the same system. Throws where N - 1 is
 // not such a square, where the pairs do not share out into blocks of K - 2 (N - 2 must be a
-// multiple of (K - 2)(K - 3)), where no such base blocks exist, and for more numbers than a
-// system holds. The base is taken as it is: the caller proves it covers every triple.
+// multiple of (K - 2)(K - 3)), where no such base blocks exist or the search for them or for the
+// disjoint blocks runs out of its budget, and for more numbers than a system holds. The base is
+// taken as it is: the caller proves it covers every triple.
 Sistema ConDueNumeriNuovi(const Sistema& base);
 
 } // namespace ruote
