@@ -1263,8 +1263,8 @@ private slots:
                      1);
         });
         QCOMPARE(ConDueNumeriNuovi(base).Blocchi, s.Blocchi);
-        // 19 numbers but one are no square, blocks of 5 do not share out 24 differences, blocks
-        // of one hold no pair.
+        // A base of 20 numbers (19 is no square), blocks of 5 (they do not share out the 24
+        // differences of Z_5 x Z_5), blocks of one (they hold no pair).
         QVERIFY_THROWS_EXCEPTION(ErroreFile, ConDueNumeriNuovi({20, k, base.Blocchi}));
         QVERIFY_THROWS_EXCEPTION(ErroreFile, ConDueNumeriNuovi({26, 7, base.Blocchi}));
         QVERIFY_THROWS_EXCEPTION(ErroreFile, ConDueNumeriNuovi({26, 3, base.Blocchi}));
