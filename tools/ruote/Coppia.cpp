@@ -190,8 +190,9 @@ Sistema ConDueNumeriNuovi(const Sistema& base) {
         sistema.Blocchi.push_back(gruppoDiN | infinito | primo | secondo);
     } while (fuori);
     // No two combinations are alike: the base holds no new number, the kinds above differ in
-    // which new numbers and whether N they hold, and each combination of N takes a number left
-    // out that no earlier one took.
+    // which new numbers and whether N they hold, within a kind the Steiner blocks differ (each
+    // holds its pairs alone), and each combination of N takes a number left out that no earlier
+    // one took.
     std::sort(sistema.Blocchi.begin(), sistema.Blocchi.end());
     return sistema;
 }
