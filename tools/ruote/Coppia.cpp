@@ -177,8 +177,8 @@ Sistema ConDueNumeriNuovi(const Sistema& base) {
             fuori &= ~steiner[i];
         }
     }
-    // Number N with each number left out, k - 1 at a time, and with both new numbers: at least
-    // one such combination, for the triples of N and both new numbers.
+    // The base's last number with each number left out, k - 1 at a time, and with both new
+    // numbers: at least one such combination, for the triples of it and both new numbers.
     do {
         Insieme gruppoDiN = 0;
         for (int preso = 0; preso < k - 1 && fuori; ++preso) {
@@ -190,9 +190,9 @@ Sistema ConDueNumeriNuovi(const Sistema& base) {
         sistema.Blocchi.push_back(gruppoDiN | infinito | primo | secondo);
     } while (fuori);
     // No two combinations are alike: the base holds no new number, the kinds above differ in
-    // which new numbers and whether N they hold, within a kind the Steiner blocks differ (each
-    // holds its pairs alone), and each combination of N takes a number left out that no earlier
-    // one took.
+    // which new numbers and whether the base's last number they hold, within a kind the Steiner
+    // blocks differ (no pair is in two of them), and each of the last kind takes a number left
+    // out that no earlier one took.
     std::sort(sistema.Blocchi.begin(), sistema.Blocchi.end());
     return sistema;
 }
