@@ -180,19 +180,19 @@ Sistema ConDueNumeriNuovi(const Sistema& base) {
     // The base's last number with each number left out, k - 1 at a time, and with both new
     // numbers: at least one such combination, for the triples of it and both new numbers.
     do {
-        Insieme gruppoDiN = 0;
+        Insieme compagni = 0;
         for (int preso = 0; preso < k - 1 && fuori; ++preso) {
-            gruppoDiN |= fuori & (~fuori + 1);
+            compagni |= fuori & (~fuori + 1);
             fuori &= fuori - 1;
         }
-        while (std::popcount(gruppoDiN) < k - 1)
-            gruppoDiN |= gruppoDiN + 1; // the lowest number not yet in it
-        sistema.Blocchi.push_back(gruppoDiN | infinito | primo | secondo);
+        while (std::popcount(compagni) < k - 1)
+            compagni |= compagni + 1; // the lowest number not yet in it
+        sistema.Blocchi.push_back(compagni | infinito | primo | secondo);
     } while (fuori);
     // No two combinations are alike: the base holds no new number, the kinds above differ in
     // which new numbers and whether the base's last number they hold, within a kind the Steiner
     // blocks differ (no pair is in two of them), and each of the last kind takes a number left
-    // out that no earlier one took.
+    // out that no earlier one took (with none left out there is one of that kind alone).
     std::sort(sistema.Blocchi.begin(), sistema.Blocchi.end());
     return sistema;
 }
