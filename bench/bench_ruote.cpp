@@ -4,7 +4,7 @@
 #include "ruote/Orbite.h"
 #include "ruote/Pesi.h"
 #include "ruote/Relazione.h"
-#include "ruote/Ruota.h"
+#include "wheels/Ruota.h"
 #include "ruote/Tabu.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // Draws the program's icon at the sizes the desktop asks for, as data/icons/<size>.png: run it
-// after changing the drawing (src/app/IconaProgramma.cpp); data/icons/tornamatica.svg is
+// after changing the drawing (src/finestre/IconaProgramma.cpp); data/icons/tornamatica.svg is
 // the same picture by hand. Usage: genera_icona <folder>
-#include "app/IconaProgramma.h"
+#include "finestre/IconaProgramma.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
 #include "Avvio.h"
 
-#include "AvvisiFinestre.h"
+#include "finestre/AvvisiFinestre.h"
 #include "FormIntro.h"
-#include "IconaProgramma.h"
-#include "TraduzioneQt.h"
+#include "finestre/IconaProgramma.h"
+#include "finestre/TraduzioneQt.h"
 #include "base/Ambiente.h"
 #include "base/Caratteri.h"
 #include "layouts/GestoreSchemi.h"

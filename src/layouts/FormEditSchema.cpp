@@ -1,7 +1,7 @@
 #include "FormEditSchema.h"
 
-#include "app/FinestraAiuto.h"
-#include "app/GuardiaComandi.h"
+#include "finestre/FinestraAiuto.h"
+#include "finestre/GuardiaComandi.h"
 #include "base/Lingua.h"
 #include "base/Testi.h"
 #include "controls/Costruttori.h"

@@ -2,8 +2,8 @@
 
 #include "FormEditSchema.h"
 #include "GestoreSchemi.h"
-#include "app/FinestraAiuto.h"
-#include "app/GuardiaComandi.h"
+#include "finestre/FinestraAiuto.h"
+#include "finestre/GuardiaComandi.h"
 #include "base/Lingua.h"
 #include "controls/Costruttori.h"
 

@@ -3,15 +3,14 @@
 #include "base/Ambiente.h"
 #include "base/Avvisi.h"
 #include "base/Blocchi.h"
+#include "base/CartelleUtente.h"
 #include "base/ErroreProgramma.h"
 #include "base/Lingua.h"
 #include "printing/ImpTabulato.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 namespace {
 std::unique_ptr<TGestoreSchemiSchedine> gestore;
@@ -68,18 +67,13 @@ TGestoreSchemiSchedine& GestoreSchemi() {
 }
 
 QString FileSchemi() {
-    // A portable program folder keeps the store beside the program. An installed program (its
-    // folder marked by the installation) or a folder the user cannot write keeps it in the
-    // user's data folder, starting from the program folder's copy.
+    // A portable program folder keeps the store beside the program. An installed program or a
+    // folder the user cannot write keeps it in the user's data folder, starting from the
+    // program folder's copy.
     const QString accanto = PercorsoProgramma(QStringLiteral("Tikets.dat"));
-    const QFileInfo cartella(CartellaProgramma());
-    if (!QFileInfo::exists(PercorsoProgramma(QStringLiteral(".installato"))) &&
-        cartella.isWritable())
+    const QString mio = PercorsoDatiUtente(QStringLiteral("Tikets.dat"));
+    if (mio == accanto)
         return accanto;
-    const QString dati = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (dati.isEmpty() || !QDir().mkpath(dati))
-        return accanto;
-    const QString mio = dati + QStringLiteral("/Tikets.dat");
     if (!QFileInfo::exists(mio) && QFileInfo::exists(accanto) && QFile::copy(accanto, mio))
         QFile::setPermissions(mio, QFile::ReadOwner | QFile::WriteOwner); // the user's own
     return mio;

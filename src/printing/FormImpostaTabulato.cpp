@@ -1,7 +1,7 @@
 #include "FormImpostaTabulato.h"
 
 #include "ImpTabulato.h"
-#include "app/GuardiaComandi.h"
+#include "finestre/GuardiaComandi.h"
 #include "base/Lingua.h"
 #include "controls/Costruttori.h"
 

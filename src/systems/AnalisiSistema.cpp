@@ -3,7 +3,7 @@
 #include "base/ErroreProgramma.h"
 #include "base/Lingua.h"
 
-#include "ruote/Ruota.h"
+#include "wheels/Ruota.h"
 #include <QFile>
 
 std::vector<TRigaAnalisi> RigheAnalisi(const std::vector<std::vector<std::uint64_t>>& livelli,

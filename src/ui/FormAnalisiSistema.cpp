@@ -1,6 +1,6 @@
 #include "FormAnalisiSistema.h"
 
-#include "app/FinestraAiuto.h"
+#include "finestre/FinestraAiuto.h"
 #include "base/ErroreProgramma.h"
 #include "base/Lingua.h"
 #include "controls/Costruttori.h"

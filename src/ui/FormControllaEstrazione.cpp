@@ -1,7 +1,7 @@
 #include "FormControllaEstrazione.h"
 
-#include "app/FinestraAiuto.h"
-#include "app/GuardiaComandi.h"
+#include "finestre/FinestraAiuto.h"
+#include "finestre/GuardiaComandi.h"
 #include "base/Blocchi.h"
 #include "base/ErroreProgramma.h"
 #include "base/Lingua.h"

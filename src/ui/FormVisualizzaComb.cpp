@@ -1,6 +1,6 @@
 #include "FormVisualizzaComb.h"
 
-#include "app/FinestraAiuto.h"
+#include "finestre/FinestraAiuto.h"
 #include "base/Lingua.h"
 #include "controls/GrigliaTesti.h"
 

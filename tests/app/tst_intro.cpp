@@ -1,6 +1,6 @@
 #include "app/FormIntro.h"
-#include "app/IconaProgramma.h"
-#include "app/TraduzioneQt.h"
+#include "finestre/IconaProgramma.h"
+#include "finestre/TraduzioneQt.h"
 #include "base/Caratteri.h"
 #include "support/CartellaProva.h"
 #include "support/Modali.h"

@@ -1,4 +1,4 @@
-#include "app/AvvisiFinestre.h"
+#include "finestre/AvvisiFinestre.h"
 #include "base/Caratteri.h"
 #include "controls/LCasSelector.h"
 #include "support/Modali.h"

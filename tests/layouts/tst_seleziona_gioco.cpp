@@ -1,4 +1,4 @@
-#include "app/FinestraAiuto.h"
+#include "finestre/FinestraAiuto.h"
 #include "base/Caratteri.h"
 #include "layouts/FormEditSchema.h"
 #include "layouts/FormSelezionaGioco.h"

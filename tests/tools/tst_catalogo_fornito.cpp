@@ -1,8 +1,8 @@
 // Every system shipped beside the program keeps the guarantee its name states: proven by the
 // wheel checker over every draw.
 #include "ruote/Catalogo.h"
-#include "ruote/Insiemi.h"
-#include "ruote/Ruota.h"
+#include "wheels/Insiemi.h"
+#include "wheels/Ruota.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "ruote/Allarga.h"
 #include "ruote/Coppia.h"
 #include "ruote/Esatta.h"
-#include "ruote/Insiemi.h"
+#include "wheels/Insiemi.h"
 #include "ruote/Orbite.h"
 #include "ruote/Pesi.h"
-#include "ruote/Ruota.h"
+#include "wheels/Ruota.h"
 #include "ruote/Scambi.h"
 #include "ruote/Tabu.h"
 

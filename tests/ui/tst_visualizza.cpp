@@ -1,4 +1,4 @@
-#include "app/FinestraAiuto.h"
+#include "finestre/FinestraAiuto.h"
 #include "base/Caratteri.h"
 #include "controls/GrigliaTesti.h"
 #include "support/CartellaProva.h"

@@ -5,7 +5,7 @@
 
 #include "Allarga.h"
 
-#include "Insiemi.h"
+#include "wheels/Insiemi.h"
 
 #include <algorithm>
 #include <cmath>

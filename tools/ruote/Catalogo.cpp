@@ -5,7 +5,7 @@
 #include "Esatta.h"
 #include "Orbite.h"
 #include "Pesi.h"
-#include "Ruota.h"
+#include "wheels/Ruota.h"
 #include "Scambi.h"
 #include "Tabu.h"
 

@@ -6,7 +6,7 @@
 
 #include "Coppia.h"
 
-#include "Insiemi.h"
+#include "wheels/Insiemi.h"
 
 #include <algorithm>
 #include <string>

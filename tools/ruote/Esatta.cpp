@@ -17,7 +17,7 @@
 
 #include "Esatta.h"
 
-#include "Insiemi.h"
+#include "wheels/Insiemi.h"
 #include "Orbite.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "Orbite.h"
 
-#include "Insiemi.h"
+#include "wheels/Insiemi.h"
 
 #include <algorithm>
 #include <sstream>

@@ -3,7 +3,7 @@
 // A group of permutations of the numbers, and the table of which orbits of combinations cover
 // which orbits of draws: what the searches over a group work on.
 
-#include "Ruota.h"
+#include "wheels/Ruota.h"
 
 #include <cstdint>
 #include <string>

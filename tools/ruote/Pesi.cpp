@@ -10,7 +10,7 @@
 
 #include "Pesi.h"
 
-#include "Insiemi.h"
+#include "wheels/Insiemi.h"
 #include "Orbite.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 // What `tornamatica-ruote verifica` reports: the proof and, on request, the prize tiers.
 
-#include "Ruota.h"
+#include "wheels/Ruota.h"
 
 #include <ostream>
 #include <string>

@@ -15,7 +15,7 @@
 
 #include "Tabu.h"
 
-#include "Insiemi.h"
+#include "wheels/Insiemi.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Ruota.h"
+#include "wheels/Ruota.h"
 
 #include <cstdint>
 #include <optional>

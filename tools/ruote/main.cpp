@@ -15,7 +15,7 @@
 #include "Orbite.h"
 #include "Pesi.h"
 #include "Relazione.h"
-#include "Ruota.h"
+#include "wheels/Ruota.h"
 #include "Scambi.h"
 #include "Tabu.h"
 

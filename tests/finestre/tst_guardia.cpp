@@ -1,4 +1,4 @@
-#include "app/GuardiaComandi.h"
+#include "finestre/GuardiaComandi.h"
 #include "base/ErroreProgramma.h"
 #include "support/Modali.h"
 

@@ -1,4 +1,4 @@
-#include "app/FinestraAiuto.h"
+#include "finestre/FinestraAiuto.h"
 #include "support/CartellaProva.h"
 
 #include <QRegularExpression>
