@@ -3,8 +3,8 @@
 #include "FormAnalisiSistema.h"
 #include "FormControllaEstrazione.h"
 #include "FormVisualizzaComb.h"
-#include "app/FinestraAiuto.h"
-#include "app/GuardiaComandi.h"
+#include "finestre/FinestraAiuto.h"
+#include "finestre/GuardiaComandi.h"
 #include "base/Ambiente.h"
 #include "base/Avvisi.h"
 #include "base/Blocchi.h"
@@ -76,8 +76,8 @@ QString Allineato(int numero, int larghezza) {
 TFormPrincipale::TFormPrincipale(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormPrincipale"));
     // 640 x 472 with its frame and title bar, as the window was designed: the client area
-    // is what the panels fill.
-    setFixedSize(632, 445);
+    // is what the panels fill; the column of added commands widens it on the right.
+    setFixedSize(632 + LarghezzaStrumenti, 445);
     setFont(Carattere(QStringLiteral("MS Sans Serif"), 11));
     if (const QScreen* schermo = QGuiApplication::primaryScreen())
         move(schermo->availableGeometry().center() - rect().center());
@@ -143,14 +143,18 @@ TFormPrincipale::TFormPrincipale(QWidget* parent) : QDialog(parent) {
     Caselle->SetTestoFisse(QStringLiteral("Fisse"));
     Caselle->SetReadOnly(false);
     BtnAzzera = Pulsante(Panel2, "BtnAzzera", {210, 199, 85, 29}, QStyle::SP_DialogResetButton);
-    // After the draw, and what a system gives: below the boxes, beside "Azzera".
-    BtnAnalisi = Pulsante(Panel2, "BtnAnalisi", {9, 165, 150, 29}, QStyle::SP_FileDialogInfoView);
-    BtnControlla =
-        Pulsante(Panel2, "BtnControlla", {9, 199, 150, 29}, QStyle::SP_DialogApplyButton);
 
     Panel4 = Pannello(this, "Panel4", {325, 398, 306, 45});
     BtnChiudi = Pulsante(Panel4, "BtnChiudi", {36, 7, 80, 29}, QStyle::SP_DialogCloseButton);
     BtnHelp = Pulsante(Panel4, "BtnHelp", {188, 7, 80, 29}, QStyle::SP_DialogHelpButton);
+
+    // The commands the program adds to the seed's, in a column of their own right of the
+    // seed's panels, so that none of those moves and no button ever covers a number box.
+    PanelStrumenti = Pannello(this, "PanelStrumenti", {634, 2, LarghezzaStrumenti - 4, 441});
+    BtnAnalisi = Pulsante(PanelStrumenti, "BtnAnalisi", {8, 10, 152, 29},
+                          QStyle::SP_FileDialogInfoView);
+    BtnControlla = Pulsante(PanelStrumenti, "BtnControlla", {8, 44, 152, 29},
+                            QStyle::SP_DialogApplyButton);
 
     connect(ComboPick, &QComboBox::activated, this,
             [this] { EseguiComando(this, [this] { ComboPickChange(); }); });

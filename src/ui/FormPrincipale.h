@@ -29,6 +29,8 @@ public:
     ~TFormPrincipale() override;
 
     static constexpr int RigheGriglia = 19;
+    // The width of the column of commands the program adds right of the seed's panels.
+    static constexpr int LarghezzaStrumenti = 172;
     static constexpr int ArgomentoAiuto = 1;
 
     // K, the numbers of a combination of the chosen game: 5, 6 or 7.
@@ -110,9 +112,10 @@ private:
     QLabel* LabelSug = nullptr;
     TLCasSelector* Caselle = nullptr;
     QPushButton* BtnAzzera = nullptr;
-    QPushButton* BtnAnalisi = nullptr;
-    QPushButton* BtnControlla = nullptr;
     QFrame* Panel4 = nullptr;
     QPushButton* BtnChiudi = nullptr;
     QPushButton* BtnHelp = nullptr;
+    QFrame* PanelStrumenti = nullptr;
+    QPushButton* BtnAnalisi = nullptr;
+    QPushButton* BtnControlla = nullptr;
 };

@@ -1,5 +1,5 @@
-#include "app/AvvisiFinestre.h"
-#include "app/FinestraAiuto.h"
+#include "finestre/AvvisiFinestre.h"
+#include "finestre/FinestraAiuto.h"
 #include "base/Caratteri.h"
 #include "controls/GrigliaTesti.h"
 #include "controls/LCasSelector.h"
@@ -117,7 +117,8 @@ private slots:
         QVERIFY(store.Salva(FileSchemi()));
         b.Apri();
         QCOMPARE(b.finestra->windowTitle(), QStringLiteral("Tornamatica 1.0 - Noname.Tnm"));
-        QCOMPARE(b.finestra->size(), QSize(632, 445)); // 640 x 472 with frame and title
+        // 640 x 472 with frame and title, and the column of added commands on the right.
+        QCOMPARE(b.finestra->size(), QSize(632 + TFormPrincipale::LarghezzaStrumenti, 445));
         QCOMPARE(b.Combo()->currentIndex(), 1);
         QCOMPARE(b.Combo()->count(), 3);
         QCOMPARE(b.Combo()->itemText(2), QStringLiteral("Pick 7"));
@@ -138,6 +139,12 @@ private slots:
         QCOMPARE(b.Controllo<QPushButton>("BtnChiudi")->text(), QStringLiteral("Esci"));
         QCOMPARE(b.Griglia()->geometry(), QRect(6, 152, 289, 277));
         QCOMPARE(b.Barra()->geometry(), QRect(294, 152, 16, 277));
+        QCOMPARE(b.Controllo<QPushButton>("BtnAzzera")->geometry(), QRect(210, 199, 85, 29));
+        // The added commands stand right of every panel of the seed.
+        const QWidget* strumenti = b.Controllo<QFrame>("PanelStrumenti");
+        QCOMPARE(strumenti->x(), 634);
+        QCOMPARE(b.Controllo<QPushButton>("BtnAnalisi")->parentWidget(), strumenti);
+        QCOMPARE(b.Controllo<QPushButton>("BtnControlla")->parentWidget(), strumenti);
     }
     void senzaGiocoEtichettaVuota() {
         TBanco b;
