@@ -10,6 +10,7 @@
 #include "printing/MmPrinter.h"
 #include "printing/StampanteSistema.h"
 #include "support/CartellaProva.h"
+#include "support/CodaCups.h"
 #include "support/Modali.h"
 #include "support/RegistroAvvisi.h"
 #include "systems/Catalogo.h"
@@ -26,51 +27,6 @@
 #include <QtTest>
 
 namespace {
-
-// The private queue's output folder; skips (or fails in CI) without the queue.
-bool CodaPrivata(QString& uscita) {
-    uscita = qEnvironmentVariable("TORNAMATICA_CUPS_PDF");
-    if (qEnvironmentVariableIsEmpty("CUPS_SERVER") || uscita.isEmpty()) {
-        if (qEnvironmentVariableIsSet("CI"))
-            QTest::qFail("no private CUPS scheduler: scripts/test could not start one", __FILE__,
-                         __LINE__);
-        else
-            QTest::qSkip("no private CUPS scheduler", __FILE__, __LINE__);
-        return false;
-    }
-    return true;
-}
-
-// The PDF files the queue wrote since `dopo`, once `quanti` of them are there (a minute at
-// most), oldest first.
-QStringList FileDellaCoda(const QString& uscita, const QDateTime& dopo, int quanti) {
-    QStringList trovati;
-    QElapsedTimer attesa;
-    attesa.start();
-    while (attesa.elapsed() < 60000) {
-        trovati.clear();
-        for (const QFileInfo& f :
-             QDir(uscita).entryInfoList({"*.pdf"}, QDir::Files, QDir::Time | QDir::Reversed))
-            if (f.lastModified() >= dopo && f.size() > 0)
-                trovati.append(f.absoluteFilePath());
-        if (trovati.size() >= quanti)
-            break;
-        QTest::qWait(200);
-    }
-    QTest::qWait(500); // the backend may still be closing the last file
-    return trovati;
-}
-
-int PagineDelPdf(const QString& pdf) {
-    QProcess pdfinfo;
-    pdfinfo.start("pdfinfo", {pdf});
-    if (!pdfinfo.waitForFinished(30000))
-        return -1;
-    const QString testo = QString::fromLocal8Bit(pdfinfo.readAllStandardOutput());
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(testo);
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
 
 // The dialog on n combinations of six numbers, with a default game as the current one.
 struct TStampaDaDialogo {
@@ -106,17 +62,12 @@ private slots:
     void initTestCase() { ImpostaSostituzioniCaratteri(); }
 
     void schedinaSullaStampante() {
-        const QString uscita = qEnvironmentVariable("TORNAMATICA_CUPS_PDF");
-        if (qEnvironmentVariableIsEmpty("CUPS_SERVER") || uscita.isEmpty()) {
-            if (qEnvironmentVariableIsSet("CI")) // continuous integration runs it, always
-                QFAIL("no private CUPS scheduler: scripts/test could not start one");
-            QSKIP("no private CUPS scheduler: scripts/test starts one where it can (it needs the "
-                  "cups and cups-pdf packages and the right to run the cups-pdf backend)");
-        }
+        if (!CodaCups::Presente())
+            return;
         if (QPrinterInfo::defaultPrinter().isNull())
             QSKIP("the private CUPS scheduler has no default printer");
 
-        const QDateTime prima = QDateTime::currentDateTime().addSecs(-1);
+        const QStringList prima = CodaCups::Lavori(CodaCups::Predefinita);
         TStampanteSistema stampante;
         const QPoint scarto = stampante.ScartoAreaStampabile();
         const int risoluzione = stampante.RisoluzioneX();
@@ -133,22 +84,11 @@ private slots:
         schema.DisegnaBlocco(mm, 1, colonna, false);
         stampante.FineLavoro();
 
-        // cups-pdf writes the job into its folder.
-        QString pdf;
-        QElapsedTimer attesa;
-        attesa.start();
-        while (pdf.isEmpty() && attesa.elapsed() < 60000) {
-            for (const QFileInfo& f :
-                 QDir(uscita).entryInfoList({"*.pdf"}, QDir::Files, QDir::Time))
-                if (f.lastModified() >= prima && f.size() > 0) {
-                    pdf = f.absoluteFilePath();
-                    break;
-                }
-            if (pdf.isEmpty())
-                QTest::qWait(200);
-        }
-        QVERIFY2(!pdf.isEmpty(), "no PDF from the queue within a minute");
-        QTest::qWait(500); // the backend may still be closing the file
+        // cups-pdf writes the job into its queue's folder.
+        const QStringList lavori = CodaCups::Nuovi(CodaCups::Predefinita, prima);
+        QCOMPARE(lavori.size(), 1);
+        const QString pdf = CodaCups::FileDeiLavori(CodaCups::Predefinita, lavori).value(0);
+        QVERIFY2(!pdf.isEmpty(), "no PDF from the queue");
 
         // Rasterise the ticket's corner at the printer's own resolution.
         const QString png = QDir::temp().filePath("tornamatica-cups");
@@ -186,38 +126,40 @@ private slots:
 
     // Three tickets with the pause: three jobs, three PDF files of one page each.
     void schedineConPausa() {
-        QString uscita;
-        if (!CodaPrivata(uscita))
+        if (!CodaCups::Presente())
             return;
-        const QDateTime prima = QDateTime::currentDateTime().addSecs(-1);
+        const QStringList prima = CodaCups::Lavori(CodaCups::Predefinita);
         TStampaDaDialogo d(30);
         d.dialogo->findChild<QCheckBox*>("CheckPausa")->setChecked(true);
         RispondiInSequenza({Premi(QMessageBox::Ok), Premi(QMessageBox::Ok)});
         d.dialogo->findChild<QPushButton*>("StampaBtn")->click();
         QVERIFY(!d.dialogo->isVisible());
-        const QStringList pdf = FileDellaCoda(uscita, prima, 3);
+        const QStringList lavori = CodaCups::Nuovi(CodaCups::Predefinita, prima);
+        QCOMPARE(lavori.size(), 3);
+        const QStringList pdf = CodaCups::FileDeiLavori(CodaCups::Predefinita, lavori);
         QCOMPARE(pdf.size(), 3);
         for (const QString& file : pdf) {
-            QCOMPARE(PagineDelPdf(file), 1);
+            QCOMPARE(CodaCups::Pagine(file), 1);
             QFile::remove(file);
         }
     }
 
     // The A4 listing of 60 tickets printed from the dialog: one PDF with its pages.
     void tabulato() {
-        QString uscita;
-        if (!CodaPrivata(uscita))
+        if (!CodaCups::Presente())
             return;
-        const QDateTime prima = QDateTime::currentDateTime().addSecs(-1);
+        const QStringList prima = CodaCups::Lavori(CodaCups::Predefinita);
         TStampaDaDialogo d(600);
         d.dialogo->findChild<QRadioButton*>("RadioTabulato")->click();
         d.dialogo->findChild<QPushButton*>("StampaBtn")->click();
         QVERIFY(d.avvisi.Messaggi.isEmpty());
         const int pagine = d.dialogo->UltimoTabulato().Impaginazione.Pagine;
         QVERIFY(pagine >= 2);
-        const QStringList pdf = FileDellaCoda(uscita, prima, 1);
+        const QStringList lavori = CodaCups::Nuovi(CodaCups::Predefinita, prima);
+        QCOMPARE(lavori.size(), 1);
+        const QStringList pdf = CodaCups::FileDeiLavori(CodaCups::Predefinita, lavori);
         QCOMPARE(pdf.size(), 1);
-        QCOMPARE(PagineDelPdf(pdf.front()), pagine);
+        QCOMPARE(CodaCups::Pagine(pdf.front()), pagine);
         const QString png = QDir::temp().filePath("tornamatica-tabulato");
         QProcess pdftoppm;
         pdftoppm.start("pdftoppm",
@@ -236,19 +178,20 @@ private slots:
 
     // The shipped Pick 6 catalogue's list of systems: one PDF with a page per 52 rows.
     void elencoDeiSistemi() {
-        QString uscita;
-        if (!CodaPrivata(uscita))
+        if (!CodaCups::Presente())
             return;
         InizializzaAmbiente(QStringLiteral(CARTELLA_PROGRAMMA "/tornamatica"));
         const QStringList sistemi = ElencoSistemi(CartellaGioco(6)).value_or(QStringList());
         QVERIFY(sistemi.size() > 51);
-        const QDateTime prima = QDateTime::currentDateTime().addSecs(-1);
+        const QStringList prima = CodaCups::Lavori(CodaCups::Predefinita);
         TStampanteSistema stampante;
         StampaElencoSistemi(stampante, TTabellaElenco(sistemi, 6, {52, 185, 46}), 289);
         RilasciaAmbiente();
-        const QStringList pdf = FileDellaCoda(uscita, prima, 1);
+        const QStringList lavori = CodaCups::Nuovi(CodaCups::Predefinita, prima);
+        QCOMPARE(lavori.size(), 1);
+        const QStringList pdf = CodaCups::FileDeiLavori(CodaCups::Predefinita, lavori);
         QCOMPARE(pdf.size(), 1);
-        QCOMPARE(PagineDelPdf(pdf.front()), (int(sistemi.size()) + 1 + 51) / 52);
+        QCOMPARE(CodaCups::Pagine(pdf.front()), (int(sistemi.size()) + 1 + 51) / 52);
         QFile::remove(pdf.front());
     }
 };
