@@ -38,6 +38,7 @@ QByteArray Integrale(int n, int k) {
 } // namespace
 
 Q_DECLARE_METATYPE(std::vector<int>)
+Q_DECLARE_METATYPE(std::vector<quint8>)
 
 class TestControlloEstrazione : public QObject {
     Q_OBJECT
@@ -87,6 +88,62 @@ private slots:
             ControllaEstrazione(lista, {5, 6, 7, 8, 9, 10}, TCombinazione(0));
         QCOMPARE(esito.Combinazioni[2], qint64(1));
         QCOMPARE(esito.Migliore(), 2);
+    }
+
+    // A combination that holds a drawn number in more than one place (a system file that
+    // repeats a position within a record) has taken that number once: it never holds more
+    // numbers than were drawn.
+    void numeroInPiuPostiContatoUnaVolta_data() {
+        QTest::addColumn<QList<int>>("colonna");
+        QTest::addColumn<std::vector<int>>("estratti");
+        QTest::addColumn<int>("presi");
+        QTest::newRow("un estratto due volte")
+            << QList<int>{5, 5, 6, 7, 8, 9} << std::vector<int>{5, 6, 40, 41, 42, 43} << 2;
+        QTest::newRow("dieci posti, un numero")
+            << QList<int>{5, 5, 5, 5, 5, 5, 5, 5, 5, 5} << std::vector<int>{5, 1, 2, 3, 4, 6} << 1;
+        QTest::newRow("due numeri a turno")
+            << QList<int>{1, 2, 1, 2, 1, 2} << std::vector<int>{1, 2, 3, 4, 5, 6} << 2;
+        QTest::newRow("ripetuto ma non estratto")
+            << QList<int>{4, 4, 5, 9} << std::vector<int>{5, 9, 10, 11, 12, 13} << 2;
+        QTest::newRow("tutti diversi")
+            << QList<int>{1, 2, 3, 4, 5, 6} << std::vector<int>{1, 2, 3, 4, 5, 6} << 6;
+    }
+    void numeroInPiuPostiContatoUnaVolta() {
+        QFETCH(QList<int>, colonna);
+        QFETCH(std::vector<int>, estratti);
+        QFETCH(int, presi);
+        TColonna c{};
+        for (qsizetype i = 0; i < colonna.size(); ++i)
+            c[std::size_t(i)] = quint8(colonna[i]);
+        QCOMPARE(NumeriPresi(c, SegnaEstratti(estratti)), presi);
+        TListaColonne lista;
+        Riempi(lista, {c});
+        const TEsitoEstrazione esito = ControllaEstrazione(lista, estratti, TCombinazione(0), 1);
+        QCOMPARE(esito.Combinazioni[std::size_t(presi)], qint64(1));
+        QCOMPARE(esito.Migliore(), presi);
+        QCOMPARE(esito.PresiVincenti, std::vector<quint8>{quint8(presi)});
+    }
+
+    // The same through the development of a system file: a record that repeats a position,
+    // and the player's numbers 3 and 259, which both develop to 3.
+    void numeroRipetutoDalloSviluppo() {
+        TCartellaProva cartella;
+        cartella.Scrivi("Pick6/6F5R.cmb", QByteArray("\1\1\2\3\4\5\0\0\0\0"
+                                                     "\1\2\3\4\5\6\0\0\0\0",
+                                                     20));
+        TCombinazione numeri(6);
+        const int mie[] = {10, 20, 30, 40, 3, 259};
+        for (int p = 1; p <= 6; ++p)
+            numeri.ImpostaNumero(p, qint16(mie[p - 1]));
+        TListaColonne lista;
+        lista.Inizializza();
+        SviluppaSistema(cartella.Percorso("Pick6/6F5R.cmb"), lista, numeri);
+        const TEsitoEstrazione esito = ControllaEstrazione(lista, {10, 20, 30, 40, 3, 77}, numeri);
+        // 10 10 20 30 40 3 holds five drawn numbers, 10 20 30 40 3 3 also five.
+        QCOMPARE(esito.Combinazioni[5], qint64(2));
+        QCOMPARE(esito.Combinazioni[6], qint64(0));
+        QCOMPARE(esito.NumeriGiocatoreEstratti, 5);
+        lista.Svuota();
     }
 
     void garanzieDaiNomi_data() {
