@@ -77,6 +77,10 @@ int RigheLingua() {
 }
 
 QString Traduci(const QString& testo) {
+    return CercaTraduzione(testo).value_or(testo);
+}
+
+std::optional<QString> CercaTraduzione(const QString& testo) {
     for (const QString& riga : std::as_const(tabellaLingua)) {
         const qsizetype p = riga.indexOf(separatore) + 1; // 1-based; 0 when absent
         if (p == 0)
@@ -88,5 +92,5 @@ QString Traduci(const QString& testo) {
         const qsizetype lunghezza = riga.size() - 1 - inizio;
         return lunghezza > 0 ? riga.mid(inizio, lunghezza) : QString();
     }
-    return testo;
+    return std::nullopt;
 }

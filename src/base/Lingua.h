@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 // The translation table: up to this many lines of language.txt, kept as read.
 inline constexpr int MassimoRigheLingua = 500;
@@ -15,3 +16,13 @@ int RigheLingua();
 // The translation of an Italian text, or the text itself when the table has none. Letters
 // a to z compare without regard to case; every other character must match exactly.
 QString Traduci(const QString& testo);
+// The translation the table holds for the text: the first matching line's, nothing when no
+// line matches (a line may translate a text into itself).
+std::optional<QString> CercaTraduzione(const QString& testo);
+
+// Marks an Italian text written in one place and given to Traduci in another (a table of
+// captions, a message handed to a helper), so that the check of the translation tables finds
+// it beside the texts written in the call itself.
+constexpr const char* DaTradurre(const char* testo) {
+    return testo;
+}

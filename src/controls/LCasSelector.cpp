@@ -262,13 +262,13 @@ bool TLCasSelector::AcquisisceCombinazione(TCombinazione& numeri) {
         const std::optional<int> numero = InteroDecimale(RimuoviSpazi(Casella(k)->text()));
         QString errore;
         if (!numero)
-            errore = QStringLiteral("Non sono stati inseriti tutti i numeri.");
+            errore = Traduci(QStringLiteral("Non sono stati inseriti tutti i numeri."));
         else if (*numero < 1 || *numero > 90)
-            errore = QStringLiteral("Uno o più numeri inseriti non sono validi.");
+            errore = Traduci(QStringLiteral("Uno o più numeri inseriti non sono validi."));
         else if (numeri.Contiene(*numero))
-            errore = QStringLiteral("Uno dei numeri è stato inserito più di una volta.");
+            errore = Traduci(QStringLiteral("Uno dei numeri è stato inserito più di una volta."));
         if (!errore.isEmpty()) {
-            Avvisi().Informazione(Traduci(errore));
+            Avvisi().Informazione(errore);
             SpostaFuocoSu(k); // after the box has been closed
             return false;
         }

@@ -107,7 +107,7 @@ QSpinBox* TFormEditSchema::Numerico(QWidget* genitore, const char* nome, QRect p
 void TFormEditSchema::Posizioni(QWidget* gruppo, int alto, std::array<const char*, 2> nomi,
                                 std::array<const char*, 4> frecce, QLineEdit*& x, QLineEdit*& y,
                                 bool segni) {
-    const char* etichette[] = {"Margine sin.", "Margine sup."};
+    const char* etichette[] = {DaTradurre("Margine sin."), DaTradurre("Margine sup.")};
     QLineEdit** campi[] = {&x, &y};
     for (int i = 0; i < 2; ++i) {
         const int riga = alto + 31 * i;
@@ -209,15 +209,15 @@ void TFormEditSchema::CreaPagina4() {
     connect(CheckScritta, &QCheckBox::toggled, this, &TFormEditSchema::Cambiato);
 
     GroupDim = Crea<QGroupBox>(p, "GroupDim", {4, 218, 180, 90});
-    etichetta(GroupDim, "LabelLarghezza", {8, 27, 64, 21}, "Larghezza");
+    etichetta(GroupDim, "LabelLarghezza", {8, 27, 64, 21}, DaTradurre("Larghezza"));
     SpinLargQuadr = Numerico(GroupDim, "SpinLargQuadr", {80, 24, 80, 23}, 20000);
-    etichetta(GroupDim, "LabelAltezza", {8, 58, 64, 21}, "Altezza");
+    etichetta(GroupDim, "LabelAltezza", {8, 58, 64, 21}, DaTradurre("Altezza"));
     SpinAltQuadr = Numerico(GroupDim, "SpinAltQuadr", {80, 55, 80, 23}, 11000);
 
     GroupPosSegni = Crea<QGroupBox>(p, "GroupPosSegni", {188, 4, 180, 210});
-    etichetta(GroupPosSegni, "LabelSegno", {8, 27, 50, 21}, "Segno");
+    etichetta(GroupPosSegni, "LabelSegno", {8, 27, 50, 21}, DaTradurre("Segno"));
     ComboSegno = Crea<QComboBox>(GroupPosSegni, "ComboSegno", {60, 24, 110, 23});
-    etichetta(GroupPosSegni, "LabelNomeSegno", {8, 58, 50, 21}, "Nome");
+    etichetta(GroupPosSegni, "LabelNomeSegno", {8, 58, 50, 21}, DaTradurre("Nome"));
     editnomesegno = Crea<QLineEdit>(GroupPosSegni, "editnomesegno", {60, 55, 110, 23});
     connect(editnomesegno, &QLineEdit::textChanged, this, &TFormEditSchema::NomeSegnoCambiato);
     Posizioni(GroupPosSegni, 94, {"EditPosX", "Editposy"},

@@ -131,10 +131,10 @@ void TFormAnalisiSistema::Mostra(const TLivelli& livelli) {
     Avanzamento->setValue(Avanzamento->maximum());
     BtnInterrompi->setEnabled(false);
     LabelStato->setText(
-        (garanzia ? Traduci(QStringLiteral("Garanzia")) + QStringLiteral(": \"") +
-                        QString::number(garanzia->t) + QStringLiteral("\" ") +
-                        Traduci(QStringLiteral("con")) + u' ' + QString::number(garanzia->m) +
-                        u' ' + Traduci(QStringLiteral("numeri")) + QStringLiteral(". ")
+        (garanzia ? Traduci(QStringLiteral("Garanzia: \"%1\" con %2 numeri."))
+                            .arg(garanzia->t)
+                            .arg(garanzia->m) +
+                        u' '
                   : QString()) +
         Traduci(QStringLiteral("Per quanti dei tuoi numeri sono estratti: il premio più basso, "
                                "il premio medio e la quota delle estrazioni che danno almeno "
@@ -142,7 +142,7 @@ void TFormAnalisiSistema::Mostra(const TLivelli& livelli) {
     QStringList intestazioni{Traduci(QStringLiteral("Estratti")), Traduci(QStringLiteral("Minimo")),
                              Traduci(QStringLiteral("Medio"))};
     for (int h = 2; h <= K_; ++h)
-        intestazioni.append(Traduci(QStringLiteral("almeno")) + u' ' + QString::number(h));
+        intestazioni.append(Traduci(QStringLiteral("almeno %1")).arg(h));
     Tabella->setColumnCount(static_cast<int>(intestazioni.size()));
     Tabella->setHorizontalHeaderLabels(intestazioni);
     Tabella->setRowCount(static_cast<int>(righe_.size()));

@@ -132,9 +132,9 @@ TFormControllaEstrazione::TFormControllaEstrazione(int K, const QString& percors
 void TFormControllaEstrazione::Sviluppa() {
     colonne_.Svuota();
     SviluppaSistema(percorso_, colonne_, numeri_);
-    LabelGiocata->setText(Traduci(QStringLiteral("Giocata")) + QStringLiteral(": ") + nome_ +
-                          QStringLiteral(" (") + QString::number(colonne_.Conteggio()) + u' ' +
-                          Traduci(QStringLiteral("combinazioni")) + u')');
+    LabelGiocata->setText(Traduci(QStringLiteral("Giocata: %1 (%2 combinazioni)"))
+                              .arg(nome_)
+                              .arg(colonne_.Conteggio()));
 }
 
 void TFormControllaEstrazione::CaricaGiocata(const QString& file) {
@@ -217,23 +217,24 @@ QStringList TFormControllaEstrazione::Riepilogo() const {
         numeri.append(QString::number(n));
     righe.append(Traduci(QStringLiteral("Numeri estratti")) + QStringLiteral(": ") +
                  numeri.join(u' '));
+    // Whole sentences with their numbers as %1, %2, so that a translation orders its words.
     for (int h = K_; h >= 2; --h)
-        righe.append(Traduci(QStringLiteral("Combinazioni con")) + u' ' + QString::number(h) +
-                     u' ' + Traduci(QStringLiteral("numeri")) + QStringLiteral(": ") +
-                     QString::number(esito_.Combinazioni[std::size_t(h)]));
-    righe.append(QString::number(esito_.NumeriGiocatoreEstratti) + u' ' +
-                 Traduci(QStringLiteral("dei tuoi numeri estratti")));
+        righe.append(Traduci(QStringLiteral("Combinazioni con %1 numeri: %2"))
+                         .arg(h)
+                         .arg(esito_.Combinazioni[std::size_t(h)]));
+    righe.append(
+        Traduci(QStringLiteral("%1 dei tuoi numeri estratti")).arg(esito_.NumeriGiocatoreEstratti));
     const std::optional<TGaranziaSistema> garanzia = GaranziaDelSistema(nome_, K_);
     if (!garanzia)
         righe.append(Traduci(QStringLiteral("Il sistema non dichiara una garanzia")));
     else if (esito_.NumeriGiocatoreEstratti >= garanzia->m)
-        righe.append(Traduci(QStringLiteral("il sistema garantiva almeno un")) + u' ' +
-                     QString::number(garanzia->t));
+        righe.append(Traduci(QStringLiteral("il sistema garantiva almeno un %1")).arg(garanzia->t));
     else
-        righe.append(Traduci(QStringLiteral("il sistema garantisce almeno un")) + u' ' +
-                     QString::number(garanzia->t) + u' ' + Traduci(QStringLiteral("con")) + u' ' +
-                     QString::number(garanzia->m) + u' ' +
-                     Traduci(QStringLiteral("dei tuoi numeri estratti")));
+        righe.append(
+            Traduci(QStringLiteral(
+                        "il sistema garantisce almeno un %1 con %2 dei tuoi numeri estratti"))
+                .arg(garanzia->t)
+                .arg(garanzia->m));
     return righe;
 }
 

@@ -400,7 +400,7 @@ void TFormPrincipale::BtnSalvaColClick() {
     try {
         lista.SalvaComeTesto(nome);
     } catch (const EErroreIO&) {
-        Fallito("Errore Durante la Scrittura del File di Combinazioni");
+        Fallito(DaTradurre("Errore Durante la Scrittura del File di Combinazioni"));
     }
 }
 
@@ -439,7 +439,7 @@ void TFormPrincipale::BtnCaricaClick() {
 
 void TFormPrincipale::SalvaRidotto(const QString& nome) {
     if (SistemaSelezionato < 0 || SistemaSelezionato >= fileList_.size())
-        Fallito("Errore Durante la Scrittura del File");
+        Fallito(DaTradurre("Errore Durante la Scrittura del File"));
     TDatiGioco dati;
     dati.Versione = VersioneProgramma;
     dati.Gioco = ComboPick->currentIndex();
@@ -455,23 +455,23 @@ void TFormPrincipale::SalvaRidotto(const QString& nome) {
         scritto = false;
     }
     if (!scritto)
-        Fallito("Errore Durante la Scrittura del File");
+        Fallito(DaTradurre("Errore Durante la Scrittura del File"));
 }
 
 void TFormPrincipale::CaricaRidotto(const QString& nome) {
     try {
         QFile file(nome);
         if (!file.open(QIODevice::ReadOnly))
-            Fallito("Errore durante il caricamento del file");
+            Fallito(DaTradurre("Errore durante il caricamento del file"));
         qint32 versione = 0, gioco = 0;
         if (!LeggiIntestazioneGioco(file, versione, gioco) || gioco < 0 || gioco > 2)
-            Fallito("Errore durante il caricamento del file");
+            Fallito(DaTradurre("Errore durante il caricamento del file"));
         ComboPick->setCurrentIndex(gioco);
         SistemaSelezionato = 0;
         AggiornaSistemi();
         QString sistema;
         if (!LeggiNomeSistema(file, sistema) || !numeriGiocatore_.LeggiDaFile(file))
-            Fallito("Errore durante il caricamento del file");
+            Fallito(DaTradurre("Errore durante il caricamento del file"));
         Caselle->ImpostaCombinazione(numeriGiocatore_);
         file.close();
         const qsizetype trovato = fileList_.indexOf(sistema);
@@ -484,7 +484,7 @@ void TFormPrincipale::CaricaRidotto(const QString& nome) {
         AggiornaSelezione();
         AggiornaCaratteristiche();
     } catch (const EErroreIO&) { // a short file, or a failure of the disk itself
-        Fallito("Errore durante il caricamento del file");
+        Fallito(DaTradurre("Errore durante il caricamento del file"));
     }
 }
 

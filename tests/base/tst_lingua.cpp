@@ -21,6 +21,17 @@ private slots:
         QCOMPARE(Traduci("Esci"), QStringLiteral("Esci"));
     }
 
+    // A text the table translates into itself is found; one it lacks is not.
+    void cercaTraduzione() {
+        TCartellaProva cartella;
+        cartella.Scrivi("language.txt", "\"Comb.\"=\"Comb.\"\r\n\"Esci\"=\"\"\r\n");
+        cartella.RicaricaLingua();
+        QCOMPARE(CercaTraduzione("Comb."), std::optional<QString>(QStringLiteral("Comb.")));
+        QCOMPARE(CercaTraduzione("esci"), std::optional<QString>(QString()));
+        QCOMPARE(CercaTraduzione("Chiudi"), std::nullopt);
+        QCOMPARE(Traduci("Chiudi"), QStringLiteral("Chiudi"));
+    }
+
     void ricerca_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("testo");
@@ -97,25 +108,17 @@ private slots:
         QCOMPARE(Traduci("Esci"), QStringLiteral("Esci"));
     }
 
-    // The shipped English table holds every text the program looks up.
+    // The shipped English table translates every text of the program's own list, as the
+    // program looks it up ("numeri" through the line of "Numeri").
     void tabellaIngleseCompleta() {
-        QFile file(QStringLiteral(CARTELLA_SORGENTI "/data/languages/English.txt"));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QString testo = DaWindows1252(file.readAll());
-        QSet<QString> chiavi;
-        for (const QString& riga : testo.split(QStringLiteral("\r\n"))) {
-            const qsizetype p = riga.indexOf(QStringLiteral("\"=\""));
-            if (riga.startsWith(u'"') && p > 0)
-                chiavi.insert(riga.mid(1, p - 1));
-        }
+        TCartellaProva cartella;
+        QVERIFY(QFile::copy(QStringLiteral(CARTELLA_SORGENTI "/data/languages/English.txt"),
+                            cartella.Percorso("language.txt")));
+        cartella.RicaricaLingua();
         const QStringList attese = ChiaviDelProgramma();
         QCOMPARE(attese.size(), 110);
         for (const QString& chiave : attese)
-            QVERIFY2(chiavi.contains(chiave), qPrintable(chiave));
-
-        TCartellaProva cartella;
-        QFile::copy(file.fileName(), cartella.Percorso("language.txt"));
-        cartella.RicaricaLingua();
+            QVERIFY2(CercaTraduzione(chiave), qPrintable(chiave));
         QCOMPARE(Traduci("Esci"), QStringLiteral("Exit"));
         QCOMPARE(Traduci(U("Uno dei numeri è stato inserito più di una volta.")),
                  QStringLiteral("One of the numbers has been entered more than once."));
