@@ -47,7 +47,8 @@ TFormStampaSchedine::TFormStampaSchedine(QWidget* parent) : QDialog(parent) {
     auto* GroupSelSched = Crea<QGroupBox>(Panel3, "GroupSelSched", {8, 97, 197, 97});
     RadioTutte = Crea<QRadioButton>(GroupSelSched, "RadioTutte", {8, 28, 53, 17});
     RadioTutte->setFont(piccolo);
-    RadioDa = Crea<QRadioButton>(GroupSelSched, "RadioDa", {8, 56, 41, 17});
+    // Wide enough for "From" beside the style's indicator, up to the first field.
+    RadioDa = Crea<QRadioButton>(GroupSelSched, "RadioDa", {8, 56, 47, 17});
     RadioDa->setFont(piccolo);
     SpinMin = Crea<QSpinBox>(GroupSelSched, "SpinMin", {56, 54, 53, 26});
     LabelTo = Crea<QLabel>(GroupSelSched, "LabelTo", {114, 56, 18, 17});

@@ -1,0 +1,433 @@
+// Every window of the program opened with the English table shipped in data/languages: no
+// Italian word left on a control, and no text wider than its control. The same windows in
+// Italian must not clip either.
+//
+// A new window joins the walk with one line in Finestre() below: its name, and how to open it
+// and bring it to each state worth seeing (each state is looked at by g.Guarda).
+#include "app/FormIntro.h"
+#include "base/Caratteri.h"
+#include "base/Lingua.h"
+#include "controls/GrigliaTesti.h"
+#include "controls/LCasSelector.h"
+#include "layouts/FormEditSchema.h"
+#include "layouts/FormSelezionaGioco.h"
+#include "layouts/GestoreSchemi.h"
+#include "printing/FormImpostaTabulato.h"
+#include "printing/FormStampaSchedine.h"
+#include "support/CartellaProva.h"
+#include "support/RegistroAvvisi.h"
+#include "support/TestiDaTradurre.h"
+#include "systems/Catalogo.h"
+#include "systems/Colonne.h"
+#include "ui/FormAnalisiSistema.h"
+#include "ui/FormControllaEstrazione.h"
+#include "ui/FormPrincipale.h"
+#include "ui/FormVisualizzaComb.h"
+
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStyleOption>
+#include <QTableWidget>
+#include <QTextBrowser>
+#include <QtTest>
+#include <functional>
+
+namespace {
+
+// A letter of a word; the ordinal signs of "Nº" are signs, as in every language.
+bool Lettera(QChar c) {
+    return c.isLetter() && c != u'\u00ba' && c != u'\u00aa';
+}
+
+// What the walk finds wrong in the windows it is shown.
+class TGiro {
+public:
+    TGiro(bool inglese, const QSet<QString>& italiane) : inglese_(inglese), italiane_(italiane) {}
+
+    // Looks at every visible control of the window in its present state.
+    void Guarda(QWidget& finestra, const QString& stato = {}) {
+        if (!finestra.isVisible())
+            finestra.show();
+        if (!QTest::qWaitForWindowExposed(&finestra))
+            difetti_.append(stato + QStringLiteral(": not shown"));
+        QCoreApplication::processEvents();
+        stato_ = stato;
+        Testo(&finestra, finestra.windowTitle(), QStringLiteral("title"));
+        for (QWidget* w : finestra.findChildren<QWidget*>())
+            if (w->isVisibleTo(&finestra) && w->window() == &finestra)
+                GuardaControllo(w);
+    }
+    // Opens the window, looks at it as it first shows, closes it.
+    void Mostra(QWidget& finestra) {
+        Guarda(finestra);
+        finestra.close();
+    }
+
+    const QStringList& Difetti() const { return difetti_; }
+
+private:
+    QString Nome(const QWidget* w) const {
+        QString nome = w->objectName();
+        for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+            if (!p->objectName().isEmpty() && !p->objectName().startsWith(u"qt_"))
+                nome = p->objectName() + u'/' + nome;
+        return (stato_.isEmpty() ? QString() : stato_ + u' ') + nome + u' ' +
+               QString::fromLatin1(w->metaObject()->className());
+    }
+    void Difetto(const QWidget* w, const QString& cosa) {
+        difetti_.append(Nome(w) + QStringLiteral(": ") + cosa);
+    }
+
+    // A text the user reads: in the English edition, no word of the program's Italian.
+    void Testo(const QWidget* w, const QString& testo, const QString& dove) {
+        // The main window's label over the list of games keeps the text of its design in
+        // every edition.
+        static const QSet<QString> fissi{QStringLiteral("Tipo di sistemi")};
+        if (!inglese_ || testo.isEmpty() || fissi.contains(testo))
+            return;
+        QString parola;
+        const QString fine = testo + u' ';
+        for (const QChar c : fine) {
+            if (Lettera(c)) {
+                parola += c.toLower();
+                continue;
+            }
+            if (parola.size() > 1 && italiane_.contains(parola))
+                Difetto(w, QStringLiteral("Italian \"%1\" in its %2 \"%3\"")
+                               .arg(parola, dove, testo.simplified().left(120)));
+            parola.clear();
+        }
+    }
+
+    void Largo(const QWidget* w, const QString& testo, int serve, int spazio) {
+        if (serve > spazio)
+            Difetto(
+                w,
+                QStringLiteral("\"%1\" needs %2 pixels, has %3").arg(testo).arg(serve).arg(spazio));
+    }
+
+    static QString SenzaMnemonico(QString testo) {
+        return testo.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+            .remove(u'&')
+            .replace(u'\x01', u'&');
+    }
+
+    void GuardaControllo(QWidget* w) {
+        Testo(w, w->toolTip(), QStringLiteral("tool tip"));
+        // Nothing sticks out of the control that holds it (a scrolled view's page may).
+        if (QWidget* p = w->parentWidget();
+            p && !p->isWindow() && !qobject_cast<QAbstractScrollArea*>(p->parentWidget()) &&
+            !p->rect().contains(w->geometry()))
+            Difetto(w, QStringLiteral("lies outside %1").arg(p->objectName()));
+
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (l->text().isEmpty())
+                return;
+            const bool ricco = l->textFormat() == Qt::RichText ||
+                               (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+            QString testo = l->text();
+            if (ricco) {
+                QTextDocument documento;
+                documento.setHtml(testo);
+                testo = documento.toPlainText();
+            }
+            Testo(w, testo, QStringLiteral("text"));
+            if (l->wordWrap() || ricco) {
+                const int serve = l->heightForWidth(l->width());
+                if (serve > l->height())
+                    Difetto(w, QStringLiteral("\"%1\" needs %2 pixels of height, has %3")
+                                   .arg(testo.simplified().left(80))
+                                   .arg(serve)
+                                   .arg(l->height()));
+                if (!l->wordWrap())
+                    Largo(w, testo.simplified().left(80), l->sizeHint().width(), l->width());
+            } else {
+                Largo(w, testo, l->sizeHint().width(), l->width());
+                const int alto = l->sizeHint().height();
+                if (alto > l->height() + 2) // a line's leading may go
+                    Difetto(w, QStringLiteral("\"%1\" needs %2 pixels of height, has %3")
+                                   .arg(testo)
+                                   .arg(alto)
+                                   .arg(l->height()));
+            }
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            const QString testo = SenzaMnemonico(b->text());
+            if (testo.isEmpty())
+                return;
+            Testo(w, testo, QStringLiteral("text"));
+            QStyleOptionButton opzioni;
+            opzioni.initFrom(b);
+            opzioni.text = b->text();
+            opzioni.icon = b->icon();
+            opzioni.iconSize = b->iconSize();
+            const QStyle::SubElement contenuto =
+                qobject_cast<QCheckBox*>(b)      ? QStyle::SE_CheckBoxContents
+                : qobject_cast<QRadioButton*>(b) ? QStyle::SE_RadioButtonContents
+                                                 : QStyle::SE_PushButtonContents;
+            const QRect area = b->style()->subElementRect(contenuto, &opzioni, b);
+            const int icona = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+            Largo(w, testo, b->fontMetrics().horizontalAdvance(testo) + icona, area.width());
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            if (g->title().isEmpty())
+                return;
+            Testo(w, g->title(), QStringLiteral("title"));
+            QStyleOptionGroupBox opzioni;
+            opzioni.initFrom(g);
+            opzioni.text = g->title();
+            opzioni.textAlignment = g->alignment();
+            opzioni.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+            opzioni.lineWidth = 1;
+            const QRect titolo = g->style()->subControlRect(QStyle::CC_GroupBox, &opzioni,
+                                                            QStyle::SC_GroupBoxLabel, g);
+            Largo(w, g->title(), titolo.right() + 1, g->width());
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            QStyleOptionComboBox opzioni;
+            opzioni.initFrom(c);
+            opzioni.editable = c->isEditable();
+            const QRect campo = c->style()->subControlRect(QStyle::CC_ComboBox, &opzioni,
+                                                           QStyle::SC_ComboBoxEditField, c);
+            for (int i = 0; i < c->count(); ++i) {
+                Testo(w, c->itemText(i), QStringLiteral("item"));
+                Largo(w, c->itemText(i), c->fontMetrics().horizontalAdvance(c->itemText(i)),
+                      campo.width());
+            }
+        } else if (auto* lista = qobject_cast<QListWidget*>(w)) {
+            for (int i = 0; i < lista->count(); ++i)
+                Testo(w, lista->item(i)->text(), QStringLiteral("item"));
+        } else if (auto* t = qobject_cast<QTableWidget*>(w)) {
+            for (int c = 0; c < t->columnCount(); ++c) {
+                if (const QTableWidgetItem* voce = t->horizontalHeaderItem(c)) {
+                    Testo(w, voce->text(), QStringLiteral("heading"));
+                    Largo(w, voce->text(),
+                          t->horizontalHeader()->fontMetrics().horizontalAdvance(voce->text()) +
+                              2 * t->style()->pixelMetric(QStyle::PM_HeaderMargin),
+                          t->horizontalHeader()->sectionSize(c));
+                }
+                for (int r = 0; r < t->rowCount(); ++r)
+                    if (const QTableWidgetItem* voce = t->item(r, c))
+                        Testo(w, voce->text(), QStringLiteral("cell"));
+            }
+        } else if (auto* griglia = dynamic_cast<TGrigliaTesti*>(w)) {
+            const QFontMetrics misure(griglia->font());
+            for (int r = 0; r < griglia->RowCount(); ++r)
+                for (int c = 0; c < griglia->ColCount(); ++c) {
+                    const QString testo = griglia->Cells(c, r);
+                    Testo(w, testo, QStringLiteral("cell"));
+                    Largo(w, testo.trimmed(), misure.horizontalAdvance(testo.trimmed()) + 2,
+                          griglia->ColWidths(c));
+                }
+        } else if (auto* browser = qobject_cast<QTextBrowser*>(w)) {
+            Testo(w, browser->document()->toPlainText(), QStringLiteral("page"));
+        } else if (auto* campo = qobject_cast<QLineEdit*>(w)) {
+            Testo(w, campo->placeholderText(), QStringLiteral("placeholder"));
+        }
+    }
+
+    bool inglese_;
+    const QSet<QString>& italiane_;
+    QString stato_;
+    QStringList difetti_;
+};
+
+// The Italian words of the program: those of the texts it gives to Traduci that no English
+// translation uses ("file", "Test", "Pick" are both).
+QSet<QString> ParoleItaliane() {
+    const auto parole = [](const QString& testo) {
+        QSet<QString> insieme;
+        QString parola;
+        for (const QChar c : testo + u' ') {
+            if (Lettera(c)) {
+                parola += c.toLower();
+            } else {
+                if (parola.size() > 1)
+                    insieme.insert(parola);
+                parola.clear();
+            }
+        }
+        return insieme;
+    };
+    const TTestiDaTradurre testi(QStringLiteral(CARTELLA_SORGENTI "/src"));
+    QSet<QString> italiane, inglesi;
+    for (auto t = testi.Testi.cbegin(); t != testi.Testi.cend(); ++t) {
+        italiane.unite(parole(t.key()));
+        inglesi.unite(parole(CercaTraduzione(t.key()).value_or(QString())));
+    }
+    return italiane.subtract(inglesi);
+}
+
+TCombinazione Numeri(int quanti) {
+    TCombinazione numeri(quanti);
+    for (int p = 1; p <= quanti; ++p)
+        numeri.ImpostaNumero(p, static_cast<qint16>(3 * p + 1));
+    return numeri;
+}
+
+QString Sistema(int K, const char* nome) {
+    return CartellaGioco(K) + u'/' + QString::fromLatin1(nome);
+}
+
+template <class T> T* Controllo(QWidget& finestra, const char* nome) {
+    T* c = finestra.findChild<T*>(QString::fromLatin1(nome));
+    if (!c)
+        qFatal("no control %s", nome);
+    return c;
+}
+
+struct TFinestra {
+    const char* nome;
+    std::function<void(TGiro&)> apri;
+};
+
+// The windows of the program, each opened on the catalogue shipped with it.
+const std::vector<TFinestra>& Finestre() {
+    static const std::vector<TFinestra> finestre{
+        {"intro",
+         [](TGiro& g) {
+             TFormIntro f;
+             g.Mostra(f);
+         }},
+        {"principale",
+         [](TGiro& g) {
+             TFormPrincipale f;
+             g.Guarda(f, QStringLiteral("Pick 6"));
+             for (int gioco : {0, 2}) {
+                 auto* combo = Controllo<QComboBox>(f, "ComboPick");
+                 combo->setCurrentIndex(gioco);
+                 emit combo->activated(gioco);
+                 g.Guarda(f, combo->currentText());
+             }
+         }},
+        {"visualizza",
+         [](TGiro& g) {
+             TFormVisualizzaComb f;
+             SviluppaSistema(Sistema(6, "10F5R.cmb"), f.Colonne, Numeri(10));
+             g.Mostra(f);
+         }},
+        {"seleziona gioco",
+         [](TGiro& g) {
+             TFormSelezionaGioco f;
+             g.Mostra(f);
+         }},
+        {"procedura guidata",
+         [](TGiro& g) {
+             TFormEditSchema f;
+             f.Schema().Copia(*GestoreSchemi().SchemaCorrente());
+             for (int pagina = 1; pagina <= 4; ++pagina) {
+                 g.Guarda(f, QStringLiteral("page %1").arg(pagina));
+                 Controllo<QPushButton>(f, "ButtonAvanti")->click();
+             }
+         }},
+        {"stampa schedine",
+         [](TGiro& g) {
+             TFormStampaSchedine f;
+             SviluppaSistema(Sistema(6, "10F5R.cmb"), f.Colonne, Numeri(10));
+             g.Mostra(f);
+         }},
+        {"imposta tabulato",
+         [](TGiro& g) {
+             TFormImpostaTabulato f;
+             g.Mostra(f);
+         }},
+        {"controlla estrazione",
+         [](TGiro& g) {
+             TFormControllaEstrazione f(6, Sistema(6, "10F5R.cmb"), QStringLiteral("10F5R.cmb"),
+                                        Numeri(10));
+             g.Guarda(f, QStringLiteral("before"));
+             auto* estratti = Controllo<TLCasSelector>(f, "Estratti");
+             for (int k = 1; k <= 6; ++k)
+                 estratti->Casella(k)->setText(QString::number(3 * k + 1));
+             Controllo<QPushButton>(f, "BtnControlla")->click();
+             g.Guarda(f, QStringLiteral("checked"));
+         }},
+        {"analisi del sistema",
+         [](TGiro& g) {
+             TFormAnalisiSistema f(Sistema(7, "10F6R.cmb"), QStringLiteral("10F6R.cmb"), 10, 7);
+             QSignalSpy finita(&f, &TFormAnalisiSistema::Terminata);
+             f.show();
+             if (!finita.wait(60000))
+                 qFatal("the analysis did not end");
+             g.Guarda(f);
+         }},
+    };
+    return finestre;
+}
+
+} // namespace
+
+class TestEdizioneInglese : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        ImpostaSostituzioniCaratteri();
+        CaricaLinguaDa(QStringLiteral(CARTELLA_SORGENTI "/data/languages/English.txt"));
+        italiane_ = ParoleItaliane();
+        SvuotaLingua();
+    }
+
+    void finestre_data() {
+        QTest::addColumn<bool>("inglese");
+        QTest::addColumn<int>("indice");
+        for (bool inglese : {true, false})
+            for (std::size_t i = 0; i < Finestre().size(); ++i)
+                QTest::addRow("%s %s", inglese ? "English" : "italiano", Finestre()[i].nome)
+                    << inglese << static_cast<int>(i);
+    }
+
+    void finestre() {
+        QFETCH(bool, inglese);
+        QFETCH(int, indice);
+        TCartellaProva cartella;
+        for (int K = 5; K <= 7; ++K) {
+            const QDir catalogo(QStringLiteral(CARTELLA_SORGENTI "/data/Pick%1").arg(K));
+            QDir().mkpath(cartella.Percorso(QStringLiteral("Pick%1").arg(K)));
+            for (const QString& nome : catalogo.entryList(QDir::Files))
+                QVERIFY(QFile::copy(catalogo.filePath(nome),
+                                    cartella.Percorso(QStringLiteral("Pick%1/").arg(K) + nome)));
+        }
+        if (inglese) {
+            QVERIFY(QFile::copy(QStringLiteral(CARTELLA_SORGENTI "/data/languages/English.txt"),
+                                cartella.Percorso("language.txt")));
+            cartella.RicaricaLingua();
+            QVERIFY(RigheLingua() > 0);
+        }
+        if (inglese)
+            QVERIFY(italiane_.contains(QStringLiteral("schedine")));
+
+        // A game of the player's with named signs, as the print dialog and the wizard show it.
+        TRegistroAvvisi avvisi;
+        {
+            TGestoreSchemiSchedine store;
+            store.Schemi.push_back(std::make_unique<TSchemaSchedina>());
+            store.Schemi.back()->Nome = QStringLiteral("Superenalotto");
+            for (const char* segno : {"Jolly", "Superstar"})
+                store.Schemi.back()->Segni[segno[0] == 'J' ? 0 : 1].Nome =
+                    QString::fromLatin1(segno);
+            QVERIFY(store.Salva(FileSchemi()));
+        }
+        CreaGestoreSchemi();
+        SistemaSelezionato = 0;
+
+        TGiro giro(inglese, italiane_);
+        Finestre()[std::size_t(indice)].apri(giro);
+        RilasciaGestoreSchemi();
+        for (const QString& difetto : giro.Difetti())
+            qWarning().noquote() << difetto;
+        QVERIFY2(giro.Difetti().isEmpty(),
+                 qPrintable(QStringLiteral("%1 faults").arg(giro.Difetti().size())));
+    }
+
+private:
+    QSet<QString> italiane_;
+};
+
+QTEST_MAIN(TestEdizioneInglese)
+#include "tst_edizione_inglese.moc"
