@@ -41,3 +41,20 @@ QString FileImpostazioni() {
     const QString configurazione = CartellaUtente(QStandardPaths::AppConfigLocation);
     return configurazione.isEmpty() ? PercorsoDatiUtente(nome) : configurazione + u'/' + nome;
 }
+
+QString FileLingua() {
+    const QString nome = QStringLiteral("language.txt");
+    if (!CartellaProgrammaPortatile()) {
+        const QString dati = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        if (!dati.isEmpty() && QFileInfo::exists(dati + u'/' + nome))
+            return dati + u'/' + nome;
+    }
+    return PercorsoProgramma(nome);
+}
+
+QString CartellaFileUtente(const QString& cartellaPortatile) {
+    if (CartellaProgrammaPortatile())
+        return cartellaPortatile;
+    const QString documenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documenti.isEmpty() && QFileInfo(documenti).isDir() ? documenti : QDir::homePath();
+}

@@ -20,3 +20,12 @@ QString PercorsoDatiUtente(const QString& nome);
 // The program's own settings file (INI): beside the program for a portable copy, else in the
 // user's configuration folder.
 QString FileImpostazioni();
+
+// The translation table: the user's own language.txt in his data folder for an installed
+// program or a folder he cannot write, when he put one there; else the one beside the program.
+QString FileLingua();
+
+// Where a dialog for the user's own files (plays, exports) opens when it remembers no folder:
+// the given folder of the program in a portable copy, else the user's documents folder (his
+// home folder when he has none).
+QString CartellaFileUtente(const QString& cartellaPortatile);

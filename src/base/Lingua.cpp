@@ -1,6 +1,6 @@
 #include "Lingua.h"
 
-#include "CartellaProgramma.h"
+#include "CartelleUtente.h"
 #include "Testi.h"
 
 #include <QFile>
@@ -48,7 +48,7 @@ bool UgualiSenzaMaiuscole(QStringView a, QStringView b) {
 } // namespace
 
 void CaricaLingua() {
-    CaricaLinguaDa(PercorsoProgramma(QStringLiteral("language.txt")));
+    CaricaLinguaDa(FileLingua());
 }
 
 void CaricaLinguaDa(const QString& percorso) {

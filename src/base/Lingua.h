@@ -6,8 +6,9 @@
 // The translation table: up to this many lines of language.txt, kept as read.
 inline constexpr int MassimoRigheLingua = 500;
 
-// Loads language.txt from the program folder. A missing or unreadable file is not an error:
-// the table keeps the lines read so far and every text stays in Italian.
+// Loads language.txt: the user's own for an installed program when he has one, else the one
+// beside the program (FileLingua). A missing or unreadable file is not an error: the table
+// keeps the lines read so far and every text stays in Italian.
 void CaricaLingua();
 void CaricaLinguaDa(const QString& percorso);
 void SvuotaLingua();

@@ -1,6 +1,8 @@
 #include "ChiediFile.h"
 
 #include "base/CartellaProgramma.h"
+#include "base/CartelleUtente.h"
+#include "base/Impostazioni.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -29,4 +31,13 @@ QString ChiediFile(QWidget* genitore, bool salva, const QString& titolo, const Q
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return {};
     return dialogo.selectedFiles().constFirst();
+}
+
+QString ChiediFileUtente(QWidget* genitore, bool salva, const QString& titolo,
+                         const QString& filtro, const QString& estensione, const QString& tipo,
+                         const QString& cartellaPortatile) {
+    const QString nome = ChiediFile(genitore, salva, titolo, filtro, estensione,
+                                    UltimaCartella(tipo, CartellaFileUtente(cartellaPortatile)));
+    RicordaCartella(tipo, nome);
+    return nome;
 }

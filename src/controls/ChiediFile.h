@@ -9,3 +9,10 @@ class QWidget;
 // themselves) and no demand that the file exists. Empty when the user cancels.
 QString ChiediFile(QWidget* genitore, bool salva, const QString& titolo, const QString& filtro,
                    const QString& estensione, QString cartella);
+
+// The same for a file of the user's own of a kind ("Giocate", "Testi"): the dialog opens in the
+// folder where he last chose one, remembered between runs, or the first time in
+// CartellaFileUtente(cartellaPortatile); the folder of the file chosen is remembered.
+QString ChiediFileUtente(QWidget* genitore, bool salva, const QString& titolo,
+                         const QString& filtro, const QString& estensione, const QString& tipo,
+                         const QString& cartellaPortatile);

@@ -1,13 +1,13 @@
 #include "TraduzioneQt.h"
 
-#include "base/CartellaProgramma.h"
+#include "base/CartelleUtente.h"
 
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 QLocale LinguaFinestreQt() {
-    if (QFileInfo::exists(PercorsoProgramma(QStringLiteral("language.txt"))))
+    if (QFileInfo::exists(FileLingua()))
         return QLocale::system();
     return QLocale(QLocale::Italian, QLocale::Italy);
 }

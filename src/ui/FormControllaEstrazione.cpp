@@ -114,9 +114,10 @@ TFormControllaEstrazione::TFormControllaEstrazione(int K, const QString& percors
 
     CollegaComando(BtnControlla, this, [this] { Controlla(); });
     CollegaComando(BtnFile, this, [this] {
-        const QString file = ChiediFile(this, false, Traduci(QStringLiteral("Carica Sistema")),
-                                        QStringLiteral("Tnm file (*.Tnm)"), QStringLiteral("Tnm"),
-                                        CartellaSistemi());
+        const QString file =
+            ChiediFileUtente(this, false, Traduci(QStringLiteral("Carica Sistema")),
+                             QStringLiteral("Tnm file (*.Tnm)"), QStringLiteral("Tnm"),
+                             QStringLiteral("Giocate"), CartellaSistemi());
         if (!file.isEmpty())
             CaricaGiocata(file);
     });
@@ -248,9 +249,9 @@ QStringList TFormControllaEstrazione::RigheVincenti() const {
 }
 
 void TFormControllaEstrazione::BtnSalvaClick() {
-    const QString nome =
-        ChiediFile(this, true, Traduci(QStringLiteral("Salva come Txt")),
-                   QStringLiteral("Txt file (*.Txt)"), QStringLiteral("Txt"), CartellaSistemi());
+    const QString nome = ChiediFileUtente(this, true, Traduci(QStringLiteral("Salva come Txt")),
+                                          QStringLiteral("Txt file (*.Txt)"), QStringLiteral("Txt"),
+                                          QStringLiteral("Testi"), CartellaSistemi());
     if (nome.isEmpty())
         return;
     QByteArray testo;

@@ -392,9 +392,9 @@ void TFormPrincipale::BtnSalvaColClick() {
     TListaColonne lista;
     lista.Inizializza();
     SviluppaSistema(PercorsoSistemaSelezionato(), lista, numeriGiocatore_);
-    const QString nome =
-        ChiediFile(this, true, Traduci(QStringLiteral("Salva come Txt")),
-                   QStringLiteral("Txt file (*.Txt)"), QStringLiteral("Txt"), CartellaProgramma());
+    const QString nome = ChiediFileUtente(this, true, Traduci(QStringLiteral("Salva come Txt")),
+                                          QStringLiteral("Txt file (*.Txt)"), QStringLiteral("Txt"),
+                                          QStringLiteral("Testi"), CartellaProgramma());
     if (nome.isEmpty() || !ConfermaSovrascrittura(nome))
         return;
     try {
@@ -407,29 +407,22 @@ void TFormPrincipale::BtnSalvaColClick() {
 void TFormPrincipale::BtnSalvaClick() {
     if (fileList_.isEmpty() || !Caselle->AcquisisceCombinazione(numeriGiocatore_))
         return;
-    const QString nome =
-        ChiediFile(this, true, Traduci(QStringLiteral("Salva Sistema")),
-                   QStringLiteral("Tnm file (*.Tnm)"), QStringLiteral("Tnm"), CartellaSistemi());
-    if (nome.isEmpty())
+    const QString nome = ChiediFileUtente(this, true, Traduci(QStringLiteral("Salva Sistema")),
+                                          QStringLiteral("Tnm file (*.Tnm)"), QStringLiteral("Tnm"),
+                                          QStringLiteral("Giocate"), CartellaSistemi());
+    if (nome.isEmpty() || !ConfermaSovrascrittura(nome))
         return;
-    if (QFileInfo::exists(nome)) {
-        if (!ConfermaSovrascrittura(nome))
-            return;
-        SalvaRidotto(nome);
-        nomeFileGioco_ = nome;
-        AggiornaTitolo();
-    } else {
-        // A failed save of a new file still names it in the title.
-        nomeFileGioco_ = nome;
-        AggiornaTitolo();
-        SalvaRidotto(nome);
-    }
+    // The title names the play only once it is on disk: a failed save, of a new file or over
+    // an old one, leaves the title as it was.
+    SalvaRidotto(nome);
+    nomeFileGioco_ = nome;
+    AggiornaTitolo();
 }
 
 void TFormPrincipale::BtnCaricaClick() {
-    const QString nome =
-        ChiediFile(this, false, Traduci(QStringLiteral("Carica Sistema")),
-                   QStringLiteral("Tnm file (*.Tnm)"), QStringLiteral("Tnm"), CartellaSistemi());
+    const QString nome = ChiediFileUtente(this, false, Traduci(QStringLiteral("Carica Sistema")),
+                                          QStringLiteral("Tnm file (*.Tnm)"), QStringLiteral("Tnm"),
+                                          QStringLiteral("Giocate"), CartellaSistemi());
     if (nome.isEmpty())
         return;
     CaricaRidotto(nome);

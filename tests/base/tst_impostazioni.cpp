@@ -1,9 +1,11 @@
 #include "base/Ambiente.h"
 #include "base/CartelleUtente.h"
 #include "base/Impostazioni.h"
+#include "base/Lingua.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -88,6 +90,41 @@ private slots:
         // A folder removed since is not offered again.
         scelta.remove();
         QCOMPARE(UltimaCartella("Giocate", "/predefinita"), QStringLiteral("/predefinita"));
+    }
+
+    // An installed program reads the user's own language.txt from his data folder before the
+    // one beside it; a portable copy reads only its own, and so do Qt's dialogs.
+    void tabellaDellaLingua() {
+        QFile accanto(programma_.path() + "/language.txt");
+        QVERIFY(accanto.open(QIODevice::WriteOnly));
+        accanto.write("\"Esci\"=\"Exit\"\r\n");
+        accanto.close();
+        const QString dati = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QVERIFY(QDir().mkpath(dati));
+        QFile mia(dati + "/language.txt");
+        QVERIFY(mia.open(QIODevice::WriteOnly));
+        mia.write("\"Esci\"=\"Quit\"\r\n");
+        mia.close();
+        const auto pulisci = qScopeGuard([&] {
+            mia.remove();
+            accanto.remove();
+        });
+        const auto lingua = [this] {
+            InizializzaAmbiente(programma_.path() + "/tornamatica");
+            return Traduci("Esci");
+        };
+
+        QCOMPARE(FileLingua(), accanto.fileName());
+        QCOMPARE(lingua(), QStringLiteral("Exit"));
+        QFile segno(programma_.path() + "/.installato");
+        QVERIFY(segno.open(QIODevice::WriteOnly));
+        segno.close();
+        QCOMPARE(FileLingua(), mia.fileName());
+        QCOMPARE(lingua(), QStringLiteral("Quit"));
+        mia.remove();
+        QCOMPARE(lingua(), QStringLiteral("Exit"));
+        accanto.remove();
+        QCOMPARE(lingua(), QStringLiteral("Esci"));
     }
 
 private:

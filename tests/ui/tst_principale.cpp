@@ -13,8 +13,10 @@
 #include "ui/FormVisualizzaComb.h"
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QtTest>
@@ -461,8 +463,8 @@ private slots:
         QCOMPARE(b.cartella.Leggi("vecchio.Tnm").size(), 722);
         QCOMPARE(b.finestra->windowTitle(), QStringLiteral("Tornamatica 1.0 - vecchio.Tnm"));
     }
-    // A failed overwrite keeps the old play file whole and the title as it was; a failed save of
-    // a new file names it in the title all the same.
+    // A failed overwrite keeps the old play file whole, a failed save of a new file leaves no
+    // file, and both leave the title as it was: it names only a play that is on disk.
     void salvataggioFallito() {
         TBanco b;
         b.Catalogo(6, 1);
@@ -487,7 +489,79 @@ private slots:
         }
         QCOMPARE(errore, QStringLiteral("Errore Durante la Scrittura del File."));
         QVERIFY(!QFileInfo::exists(b.cartella.Percorso("nuovo.Tnm")));
-        QCOMPARE(b.finestra->windowTitle(), QStringLiteral("Tornamatica 1.0 - nuovo.Tnm"));
+        QCOMPARE(b.finestra->windowTitle(), QStringLiteral("Tornamatica 1.0 - Noname.Tnm"));
+    }
+
+    // The play-file and export dialogs open where the player last chose a file of their kind,
+    // remembered between runs; the first time, in the program's folders for a portable copy
+    // and in his documents folder for an installed program, whose folder is not his.
+    void cartelleDeiDialoghi_data() {
+        QTest::addColumn<bool>("installato");
+        QTest::newRow("copia portatile") << false;
+        QTest::newRow("programma installato") << true;
+    }
+    void cartelleDeiDialoghi() {
+        QFETCH(bool, installato);
+        QTemporaryDir casa; // the player's home, with his documents folder
+        const QString documenti = casa.filePath("Documents");
+        QVERIFY(QDir().mkpath(documenti));
+        const QByteArray prima[] = {qgetenv("HOME"), qgetenv("XDG_CONFIG_HOME"),
+                                    qgetenv("XDG_DATA_HOME")};
+        qputenv("HOME", casa.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", casa.filePath(".config").toLocal8Bit());
+        qputenv("XDG_DATA_HOME", casa.filePath(".local/share").toLocal8Bit());
+        const auto ripristina = qScopeGuard([&] {
+            qputenv("HOME", prima[0]);
+            qputenv("XDG_CONFIG_HOME", prima[1]);
+            qputenv("XDG_DATA_HOME", prima[2]);
+        });
+
+        TBanco b;
+        b.Catalogo(6, 1);
+        if (installato)
+            b.cartella.Scrivi(".installato", {});
+        QVERIFY(QDir().mkpath(b.cartella.Percorso("Systems")));
+        b.Apri();
+        b.Numeri({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        const auto apreIn = [&](const char* pulsante) {
+            QString cartella;
+            RispondiInSequenza({[&](QWidget* modale) {
+                auto* dialogo = qobject_cast<QFileDialog*>(modale);
+                if (dialogo)
+                    cartella = dialogo->directory().absolutePath();
+                Annulla(modale);
+            }});
+            b.Premi(pulsante);
+            return cartella;
+        };
+        const QString giocate = installato ? documenti : b.cartella.Percorso("Systems");
+        const QString testi = installato ? documenti : b.cartella.Percorso();
+        QCOMPARE(apreIn("BtnSalva"), giocate);
+        QCOMPARE(apreIn("BtnCarica"), giocate);
+        QCOMPARE(apreIn("BtnSalvaCol"), testi);
+
+        // A play saved in a folder of his own: the play dialogs open there from now on, in this
+        // run and the next; the export keeps its own folder.
+        const QString mie = casa.filePath("giocate");
+        QVERIFY(QDir().mkpath(mie));
+        RispondiInSequenza({ScegliFile(mie + "/mia.Tnm")});
+        b.Premi("BtnSalva");
+        QCOMPARE(QFileInfo(mie + "/mia.Tnm").size(), 722);
+        QCOMPARE(b.finestra->windowTitle(), QStringLiteral("Tornamatica 1.0 - mia.Tnm"));
+        QCOMPARE(apreIn("BtnCarica"), mie);
+        delete b.finestra;
+        b.finestra = nullptr;
+        RilasciaGestoreSchemi();
+        b.Apri();
+        b.Numeri({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        QCOMPARE(apreIn("BtnCarica"), mie);
+        QCOMPARE(apreIn("BtnSalvaCol"), testi);
+
+        // The folder is gone: the first one again.
+        QVERIFY(QDir(mie).removeRecursively());
+        QCOMPARE(apreIn("BtnCarica"), giocate);
+        // An installed program writes nothing into its own folder.
+        QCOMPARE(QFileInfo::exists(b.cartella.Percorso("tornamatica.ini")), !installato);
     }
 
     void esportaComeTesto() {
