@@ -260,13 +260,7 @@ bool TLCasSelector::AcquisisceCombinazione(TCombinazione& numeri) {
     numeri.Totale = 0;
     for (int k = 1; k <= totaleNumeri_; ++k) {
         const std::optional<int> numero = InteroDecimale(RimuoviSpazi(Casella(k)->text()));
-        QString errore;
-        if (!numero)
-            errore = Traduci(QStringLiteral("Non sono stati inseriti tutti i numeri."));
-        else if (*numero < 1 || *numero > 90)
-            errore = Traduci(QStringLiteral("Uno o più numeri inseriti non sono validi."));
-        else if (numeri.Contiene(*numero))
-            errore = Traduci(QStringLiteral("Uno dei numeri è stato inserito più di una volta."));
+        const QString errore = NumeroRifiutato(numero, numeri);
         if (!errore.isEmpty()) {
             Avvisi().Informazione(errore);
             SpostaFuocoSu(k); // after the box has been closed

@@ -1,6 +1,7 @@
 #include "Combinazione.h"
 
 #include "base/Blocchi.h"
+#include "base/Lingua.h"
 
 bool TCombinazione::Contiene(int valore) const {
     const int inUso = PostiInUso();
@@ -26,4 +27,14 @@ bool TCombinazione::LeggiDaFile(QIODevice& file) {
         if (!LeggiValore(file, numero))
             return false;
     return true;
+}
+
+QString NumeroRifiutato(std::optional<int> numero, const TCombinazione& precedenti) {
+    if (!numero)
+        return Traduci(QStringLiteral("Non sono stati inseriti tutti i numeri."));
+    if (*numero < 1 || *numero > 90)
+        return Traduci(QStringLiteral("Uno o più numeri inseriti non sono validi."));
+    if (precedenti.Contiene(*numero))
+        return Traduci(QStringLiteral("Uno dei numeri è stato inserito più di una volta."));
+    return {};
 }

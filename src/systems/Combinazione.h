@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QIODevice>
+#include <QString>
 #include <array>
+#include <optional>
 
 // The player's numbers in the order of the number boxes: up to 100 places and the count of
 // places in use. Stored as 202 bytes: the count, then all 100 places, signed 16-bit each.
@@ -36,3 +38,9 @@ public:
     bool ScriviSuFile(QIODevice& file) const;
     bool LeggiDaFile(QIODevice& file);
 };
+
+// What the number boxes say of the number in the box after those already in `precedenti`
+// (its numbers 1 to Totale): nothing in the box, a number outside 1 to 90, or one already
+// among them, in that order. Gives the boxes' message, translated, or an empty text when the
+// number is accepted.
+QString NumeroRifiutato(std::optional<int> numero, const TCombinazione& precedenti);

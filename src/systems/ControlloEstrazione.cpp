@@ -1,5 +1,23 @@
 #include "ControlloEstrazione.h"
 
+#include "FileGioco.h"
+#include "base/ErroreProgramma.h"
+#include "base/Lingua.h"
+
+#include <QFile>
+
+namespace {
+
+[[noreturn]] void Rifiuta(const QString& motivo) {
+    throw EErroreIO(motivo);
+}
+
+[[noreturn]] void Illeggibile() {
+    Rifiuta(Traduci(QStringLiteral("Errore durante il caricamento del file")) + u'.');
+}
+
+} // namespace
+
 int TEsitoEstrazione::Migliore() const {
     for (int h = static_cast<int>(Combinazioni.size()) - 1; h > 0; --h)
         if (Combinazioni[std::size_t(h)] > 0)
@@ -54,4 +72,50 @@ TEsitoEstrazione ControllaEstrazione(const TListaColonne& colonne, const std::ve
         }
     }
     return esito;
+}
+
+bool GaranziaNonRispettata(const TEsitoEstrazione& esito,
+                           const std::optional<TGaranziaSistema>& garanzia) {
+    return garanzia && esito.NumeriGiocatoreEstratti >= garanzia->m &&
+           esito.Migliore() < garanzia->t;
+}
+
+TGiocata LeggiGiocata(const QString& file, int K) {
+    QFile giocata(file);
+    qint32 versione = 0, gioco = 0;
+    QString nome;
+    TCombinazione numeri;
+    try {
+        if (!giocata.open(QIODevice::ReadOnly) ||
+            !LeggiIntestazioneGioco(giocata, versione, gioco) || gioco < 0 || gioco > 2 ||
+            !LeggiNomeSistema(giocata, nome) || !numeri.LeggiDaFile(giocata))
+            Illeggibile();
+    } catch (const EErroreIO&) { // a failure of the disk itself
+        Illeggibile();
+    }
+    if (gioco + 5 != K)
+        Rifiuta(Traduci(QStringLiteral("La giocata è di un altro tipo di sistemi")) + u'.');
+
+    // Only a system the catalogue lists, under exactly that name: a name that leads out of
+    // the folder or to a device is no system of the catalogue. One that cannot be played (its
+    // name states no count of numbers) is none either.
+    const std::optional<QStringList> catalogo = ElencoSistemi(CartellaGioco(K));
+    const int N = catalogo && catalogo->contains(nome) ? DecodificaSistema(nome, K).Numeri : 0;
+    if (N < 1)
+        Rifiuta(Traduci(QStringLiteral("Sistema non trovato")) + u'.');
+
+    // The boxes would show the numbers by place, a number below 1 as an empty box.
+    TGiocata letta;
+    letta.Percorso = CartellaGioco(K) + u'/' + nome;
+    letta.NomeSistema = nome;
+    for (int k = 1; k <= N; ++k) {
+        const int numero = numeri.Numero(k);
+        const QString errore =
+            NumeroRifiutato(numero >= 1 ? std::optional<int>(numero) : std::nullopt, letta.Numeri);
+        if (!errore.isEmpty())
+            Rifiuta(errore);
+        letta.Numeri.Totale = static_cast<qint16>(k);
+        letta.Numeri.ImpostaNumero(k, static_cast<qint16>(numero));
+    }
+    return letta;
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "Catalogo.h"
 #include "Colonne.h"
 #include "Combinazione.h"
 
+#include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 // A play checked against the drawn numbers.
@@ -34,3 +37,24 @@ int NumeriPresi(const TColonna& colonna, const TNumeriEstratti& estratto);
 // Counts, for every combination of the list, how many of the drawn numbers it holds.
 TEsitoEstrazione ControllaEstrazione(const TListaColonne& colonne, const std::vector<int>& estratti,
                                      const TCombinazione& numeriGiocatore, int minimo = 2);
+
+// The verdict on a system that states a guarantee: it has broken it when at least m of the
+// player's numbers were drawn and no combination holds t of them.
+bool GaranziaNonRispettata(const TEsitoEstrazione& esito,
+                           const std::optional<TGaranziaSistema>& garanzia);
+
+// A play to check: the system's file in its game's catalogue, its name there, and the
+// player's numbers.
+struct TGiocata {
+    QString Percorso;
+    QString NomeSistema;
+    TCombinazione Numeri;
+};
+
+// Reads a play file for the draw check of game K as the main window takes a play up: the
+// system is looked up by its name in the game's catalogue (never joined to the folder as it
+// stands in the file), and the numbers are what the number boxes would show, validated as
+// they validate them: as many as the system takes, 1 to 90, all different. Raises EErroreIO
+// with the reason: the file cannot be read, a play of another game, "Sistema non trovato", or
+// the boxes' own message.
+TGiocata LeggiGiocata(const QString& file, int K);

@@ -1,7 +1,5 @@
 #include "FormControllaEstrazione.h"
 
-#include "finestre/FinestraAiuto.h"
-#include "finestre/GuardiaComandi.h"
 #include "base/Blocchi.h"
 #include "base/ErroreProgramma.h"
 #include "base/Lingua.h"
@@ -10,10 +8,11 @@
 #include "controls/Costruttori.h"
 #include "controls/GrigliaTesti.h"
 #include "controls/LCasSelector.h"
+#include "finestre/FinestraAiuto.h"
+#include "finestre/GuardiaComandi.h"
 #include "printing/MmPrinter.h"
 #include "printing/StampanteSistema.h"
 #include "systems/Catalogo.h"
-#include "systems/FileGioco.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -139,21 +138,13 @@ void TFormControllaEstrazione::Sviluppa() {
 }
 
 void TFormControllaEstrazione::CaricaGiocata(const QString& file) {
-    QFile giocata(file);
-    qint32 versione = 0, gioco = 0;
-    QString nome;
-    TCombinazione numeri;
-    if (!giocata.open(QIODevice::ReadOnly) || !LeggiIntestazioneGioco(giocata, versione, gioco) ||
-        gioco < 0 || gioco > 2 || !LeggiNomeSistema(giocata, nome) || !numeri.LeggiDaFile(giocata))
-        throw EErroreIO(Traduci(QStringLiteral("Errore durante il caricamento del file")) + u'.');
-    if (gioco + 5 != K_)
-        throw EErroreIO(Traduci(QStringLiteral("La giocata è di un altro tipo di sistemi")) + u'.');
+    const TGiocata giocata = LeggiGiocata(file, K_);
     // A play whose system cannot be developed leaves the play that was being checked.
     const QString percorsoPrima = percorso_, nomePrima = nome_;
     const TCombinazione numeriPrima = numeri_;
-    percorso_ = CartellaGioco(K_) + u'/' + nome;
-    nome_ = nome;
-    numeri_ = numeri;
+    percorso_ = giocata.Percorso;
+    nome_ = giocata.NomeSistema;
+    numeri_ = giocata.Numeri;
     try {
         Sviluppa();
     } catch (const EErroreProgramma&) {
@@ -167,10 +158,25 @@ void TFormControllaEstrazione::CaricaGiocata(const QString& file) {
         Controlla();
 }
 
+void TFormControllaEstrazione::SvuotaRisultati() {
+    controllato_ = false;
+    esito_ = {};
+    estratti_.clear();
+    LabelRiepilogo->clear();
+    GrigliaVincenti->Estratti.clear();
+    GrigliaVincenti->SetRowCount(1);
+    GrigliaVincenti->update();
+    BtnSalva->setEnabled(false);
+    BtnStampa->setEnabled(false);
+}
+
 bool TFormControllaEstrazione::Controlla() {
     TCombinazione estratti(0);
-    if (!Estratti->AcquisisceCombinazione(estratti))
+    if (!Estratti->AcquisisceCombinazione(estratti)) {
+        // No result stands under numbers that are not a draw.
+        SvuotaRisultati();
         return false;
+    }
     estratti_.clear();
     for (int p = 1; p <= estratti.PostiInUso(); ++p)
         estratti_.push_back(estratti.Numero(p));
@@ -181,9 +187,7 @@ bool TFormControllaEstrazione::Controlla() {
     QString testo;
     for (const QString& riga : Riepilogo())
         testo += riga.toHtmlEscaped() + QStringLiteral("<br>");
-    const std::optional<TGaranziaSistema> garanzia = GaranziaDelSistema(nome_, K_);
-    if (garanzia && esito_.NumeriGiocatoreEstratti >= garanzia->m &&
-        esito_.Migliore() < garanzia->t)
+    if (GaranziaNonRispettata(esito_, GaranziaDelSistema(nome_, K_)))
         testo += QStringLiteral("<b><font color=\"#c00000\">") +
                  Traduci(QStringLiteral("Garanzia non rispettata: il sistema è difettoso"))
                      .toHtmlEscaped() +

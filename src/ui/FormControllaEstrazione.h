@@ -44,6 +44,7 @@ public:
 
 private:
     void Sviluppa();
+    void SvuotaRisultati();
     void BtnSalvaClick();
     void BtnStampaClick();
 

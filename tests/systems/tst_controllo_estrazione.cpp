@@ -4,7 +4,9 @@
 #include "systems/AnalisiSistema.h"
 #include "systems/Catalogo.h"
 #include "systems/ControlloEstrazione.h"
+#include "systems/FileGioco.h"
 
+#include <QBuffer>
 #include <QtTest>
 
 namespace {
@@ -34,6 +36,24 @@ QByteArray Integrale(int n, int k) {
     }
     return file;
 }
+
+// A play file of game `gioco` (0 to 2) for the system `nome`, with `numeri` in places 1 on and
+// the count `totale`.
+QByteArray Giocata(int gioco, const QString& nome, const QList<int>& numeri, int totale) {
+    TDatiGioco dati;
+    dati.Versione = 100;
+    dati.Gioco = gioco;
+    dati.NomeSistema = nome;
+    dati.Numeri = TCombinazione(qint16(totale));
+    for (qsizetype p = 0; p < numeri.size(); ++p)
+        dati.Numeri.ImpostaNumero(int(p + 1), qint16(numeri[p]));
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    ScriviDatiGioco(file, dati);
+    return file.data();
+}
+
+const QList<int> Dieci{81, 82, 83, 84, 85, 86, 87, 88, 89, 90};
 
 } // namespace
 
@@ -144,6 +164,88 @@ private slots:
         QCOMPARE(esito.Combinazioni[6], qint64(0));
         QCOMPARE(esito.NumeriGiocatoreEstratti, 5);
         lista.Svuota();
+    }
+
+    // A play file for the draw check: its system only from the game's catalogue, by the name
+    // the catalogue lists, and its numbers only as the number boxes would accept them.
+    void giocataDaFile_data() {
+        QTest::addColumn<int>("gioco");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QList<int>>("numeri");
+        QTest::addColumn<int>("totale");
+        QTest::addColumn<QString>("errore"); // empty: the play is taken
+        const QString nonTrovato = QStringLiteral("Sistema non trovato.");
+        const QString mancanti = QStringLiteral("Non sono stati inseriti tutti i numeri.");
+        const QString nonValidi = QStringLiteral("Uno o più numeri inseriti non sono validi.");
+        const QString ripetuti =
+            QStringLiteral("Uno dei numeri è stato inserito più di una volta.");
+        auto con = [](int posto, int valore) {
+            QList<int> numeri = Dieci;
+            numeri[posto - 1] = valore;
+            return numeri;
+        };
+        QTest::newRow("valida") << 1 << "10F5R.cmb" << Dieci << 10 << QString();
+        // The boxes show the numbers by place, whatever count the file states.
+        QTest::newRow("conteggio diverso") << 1 << "10F5R.cmb" << Dieci << 3 << QString();
+        QTest::newRow("fuori dal catalogo") << 1 << "../fuori.cmb" << Dieci << 10 << nonTrovato;
+        QTest::newRow("un dispositivo")
+            << 1 << QString("../").repeated(30) + "dev/zero" << Dieci << 10 << nonTrovato;
+        QTest::newRow("percorso assoluto") << 1 << "/dev/zero" << Dieci << 10 << nonTrovato;
+        QTest::newRow("in una sottocartella")
+            << 1 << "sotto/10F5R.cmb" << Dieci << 10 << nonTrovato;
+        QTest::newRow("un altro gioco per nome")
+            << 1 << "../Pick5/10F5R.cmb" << Dieci << 10 << nonTrovato;
+        QTest::newRow("maiuscole diverse") << 1 << "10f5r.cmb" << Dieci << 10 << nonTrovato;
+        QTest::newRow("sistema non valido") << 1 << "AB.cmb" << Dieci << 10 << nonTrovato;
+        QTest::newRow("nome vuoto") << 1 << "" << Dieci << 10 << nonTrovato;
+        QTest::newRow("primo numero 0") << 1 << "10F5R.cmb" << con(1, 0) << 10 << mancanti;
+        QTest::newRow("un numero negativo") << 1 << "10F5R.cmb" << con(4, -3) << 10 << mancanti;
+        QTest::newRow("uno in meno") << 1 << "10F5R.cmb" << con(10, 0) << 9 << mancanti;
+        QTest::newRow("sopra 90") << 1 << "10F5R.cmb" << con(2, 91) << 10 << nonValidi;
+        QTest::newRow("sopra 255") << 1 << "10F5R.cmb" << con(1, 300) << 10 << nonValidi;
+        QTest::newRow("uguale a un altro modulo 256")
+            << 1 << "10F5R.cmb" << con(2, 81 + 256) << 10 << nonValidi;
+        QTest::newRow("ripetuto") << 1 << "10F5R.cmb" << con(7, 81) << 10 << ripetuti;
+        QTest::newRow("di un altro gioco")
+            << 0 << "10F5R.cmb" << Dieci << 10
+            << QStringLiteral("La giocata è di un altro tipo di sistemi.");
+        QTest::newRow("gioco fuori dai tre")
+            << 7 << "10F5R.cmb" << Dieci << 10
+            << QStringLiteral("Errore durante il caricamento del file.");
+    }
+    void giocataDaFile() {
+        QFETCH(int, gioco);
+        QFETCH(QString, nome);
+        QFETCH(QList<int>, numeri);
+        QFETCH(int, totale);
+        QFETCH(QString, errore);
+        TCartellaProva cartella;
+        const QByteArray sistema(10 * 4, '\1');
+        for (const char* file : {"Pick6/10F5R.cmb", "Pick6/AB.cmb", "Pick6/sotto/10F5R.cmb",
+                                 "Pick5/10F5R.cmb", "fuori.cmb"})
+            cartella.Scrivi(file, sistema);
+        cartella.Scrivi("giocata.Tnm", Giocata(gioco, nome, numeri, totale));
+        QString motivo;
+        try {
+            const TGiocata letta = LeggiGiocata(cartella.Percorso("giocata.Tnm"), 6);
+            QCOMPARE(letta.NomeSistema, nome);
+            QCOMPARE(letta.Percorso, CartellaGioco(6) + "/10F5R.cmb");
+            QCOMPARE(letta.Numeri.Totale, qint16(10));
+            for (int p = 1; p <= 10; ++p)
+                QCOMPARE(letta.Numeri.Numero(p), qint16(Dieci[p - 1]));
+        } catch (const EErroreIO& e) {
+            motivo = e.Messaggio();
+        }
+        QCOMPARE(motivo, errore);
+    }
+
+    // A file that ends before the numbers do is no play.
+    void giocataCorta() {
+        TCartellaProva cartella;
+        cartella.Scrivi("Pick6/10F5R.cmb", QByteArray(40, '\1'));
+        cartella.Scrivi("giocata.Tnm", Giocata(1, "10F5R.cmb", Dieci, 10).left(400));
+        QVERIFY_THROWS_EXCEPTION(EErroreIO, LeggiGiocata(cartella.Percorso("giocata.Tnm"), 6));
+        QVERIFY_THROWS_EXCEPTION(EErroreIO, LeggiGiocata(cartella.Percorso("nessuna.Tnm"), 6));
     }
 
     void garanzieDaiNomi_data() {

@@ -46,6 +46,20 @@ void Digita(TFormControllaEstrazione& f, const QList<int>& estratti) {
         caselle->Casella(k)->setText(QString::number(estratti[k - 1]));
 }
 
+QByteArray Giocata(const QString& nome, const QList<int>& numeri) {
+    TDatiGioco dati;
+    dati.Versione = 100;
+    dati.Gioco = 1;
+    dati.NomeSistema = nome;
+    dati.Numeri = TCombinazione(qint16(numeri.size()));
+    for (qsizetype p = 0; p < numeri.size(); ++p)
+        dati.Numeri.ImpostaNumero(int(p + 1), qint16(numeri[p]));
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    ScriviDatiGioco(file, dati);
+    return file.data();
+}
+
 } // namespace
 
 class TestControllaEstrazione : public QObject {
@@ -107,6 +121,76 @@ private slots:
         QVERIFY(!f.Controlla());
         QCOMPARE(avvisi.Messaggi.size(), 1);
         QVERIFY(!f.findChild<QPushButton*>("BtnSalva")->isEnabled());
+    }
+
+    // "Altra giocata..": a play file that names a system outside the catalogue, or holds
+    // numbers the boxes would refuse, is refused with the reason; the play being checked
+    // stays, and no verdict is given on the refused one.
+    void giocataRifiutata_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QList<int>>("numeri");
+        QTest::addColumn<QString>("messaggio");
+        const QList<int> validi{81, 82, 83, 84, 85, 86, 87, 88, 89, 90};
+        QTest::newRow("fuori dal catalogo")
+            << "../fuori.cmb" << validi << QStringLiteral("Sistema non trovato.");
+        QTest::newRow("primo numero 0")
+            << "10F5R.cmb" << QList<int>{0, 82, 83, 84, 85, 86, 87, 88, 89, 90}
+            << QStringLiteral("Non sono stati inseriti tutti i numeri.");
+        QTest::newRow("sopra 90") << "10F5R.cmb"
+                                  << QList<int>{81, 82, 83, 84, 85, 86, 87, 88, 89, 91}
+                                  << QStringLiteral("Uno o più numeri inseriti non sono validi.");
+        QTest::newRow("ripetuto") << "10F5R.cmb"
+                                  << QList<int>{81, 82, 83, 84, 85, 81, 87, 88, 89, 90}
+                                  << QStringLiteral(
+                                         "Uno dei numeri è stato inserito più di una volta.");
+    }
+    void giocataRifiutata() {
+        QFETCH(QString, nome);
+        QFETCH(QList<int>, numeri);
+        QFETCH(QString, messaggio);
+        TCartellaProva cartella;
+        cartella.Scrivi("Pick6/10F5R.cmb", Sistema());
+        cartella.Scrivi("fuori.cmb", Sistema());
+        cartella.Scrivi("giocata.Tnm", Giocata(nome, numeri));
+        TFormControllaEstrazione f(6, cartella.Percorso("Pick6/10F5R.cmb"), "10F5R.cmb", Numeri());
+        f.show();
+        QString testo;
+        RispondiInSequenza(
+            {ScegliFile(cartella.Percorso("giocata.Tnm")), Premi(QMessageBox::Ok, &testo)});
+        f.findChild<QPushButton*>("BtnFile")->click();
+        QCOMPARE(testo, messaggio);
+        QVERIFY(
+            f.findChild<QLabel*>("LabelGiocata")->text().contains(QStringLiteral("10F5R.cmb (4")));
+        // The window's play is what is checked: none of its numbers is among these.
+        Digita(f, {82, 83, 84, 85, 86, 87});
+        QVERIFY(f.Controlla());
+        QCOMPARE(f.Esito().NumeriGiocatoreEstratti, 0);
+        QVERIFY(
+            !f.findChild<QLabel*>("LabelRiepilogo")->text().contains(QStringLiteral("difettoso")));
+    }
+
+    // A draw that the boxes refuse clears the result of the draw before it.
+    void risultatoVecchioCancellato() {
+        TCartellaProva cartella;
+        cartella.Scrivi("Pick6/10F5R.cmb", Sistema());
+        TFormControllaEstrazione f(6, cartella.Percorso("Pick6/10F5R.cmb"), "10F5R.cmb", Numeri());
+        f.show();
+        Digita(f, {3, 8, 15, 22, 29, 33});
+        QVERIFY(f.Controlla());
+        auto* riepilogo = f.findChild<QLabel*>("LabelRiepilogo");
+        auto* griglia = f.findChild<TGrigliaTesti*>("GrigliaVincenti");
+        QCOMPARE(griglia->RowCount(), 5);
+        QVERIFY(f.findChild<QPushButton*>("BtnSalva")->isEnabled());
+
+        TRegistroAvvisi avvisi;
+        f.findChild<TLCasSelector*>("Estratti")->Casella(4)->setText(QStringLiteral("95"));
+        QVERIFY(!f.Controlla());
+        QCOMPARE(avvisi.Messaggi, QStringList{"Uno o più numeri inseriti non sono validi."});
+        QCOMPARE(riepilogo->text(), QString());
+        QCOMPARE(griglia->RowCount(), 1);
+        QCOMPARE(f.Esito().Migliore(), 0);
+        QVERIFY(!f.findChild<QPushButton*>("BtnSalva")->isEnabled());
+        QVERIFY(!f.findChild<QPushButton*>("BtnStampa")->isEnabled());
     }
 
     // A play file instead of the window's play; the result saved as text.
