@@ -48,7 +48,15 @@ struct TImpaginazioneTabulato {
     std::vector<TBoxTabulato> Box;
 };
 
-// Integer nearest to x, halves to the even neighbour.
+// What the arithmetic takes of a stored value, so that no file can wrap a position: a gap
+// between the boxes is used as stored from 0 to 1000 mm (the settings dialog offers 1 to 20),
+// and no length or position goes beyond LimiteUnitaTabulato units (some 26 km at 96 units an
+// inch), however many combinations a layout puts on a ticket or whatever the paper measures.
+inline constexpr int SpaziaturaMassimaTabulato = 1000;
+inline constexpr int LimiteUnitaTabulato = 100'000'000;
+
+// Integer nearest to x, halves to the even neighbour; held within the int range, and 0 for a
+// value that is no number.
 int PiuVicino(double x);
 
 // The listing of tickets prima..ultima of a list of `colonne` combinations.

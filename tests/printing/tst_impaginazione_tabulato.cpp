@@ -1,6 +1,7 @@
 #include "printing/ImpaginazioneTabulato.h"
 
 #include <QtTest>
+#include <climits>
 
 namespace {
 
@@ -104,6 +105,62 @@ private slots:
         QCOMPARE(t.SpazioOrizzontale, unita);
         QCOMPARE(t.SpazioVerticale, unita);
         QCOMPARE(t.Box[1].X, 2 + 191 + unita);
+    }
+
+    // Values from a damaged or foreign Tikets.dat: gaps far beyond any paper, and layouts of
+    // millions of combinations a ticket. No product wraps: each box still stands where the
+    // arithmetic puts it, on a row (and for gaps like these a page) of its own.
+    void valoriMemorizzatiEnormi_data() {
+        QTest::addColumn<int>("gapOriz");
+        QTest::addColumn<int>("gapVert");
+        QTest::addColumn<int>("blocchi");
+        QTest::addColumn<QList<int>>("pagine"); // of the three boxes
+        QTest::addColumn<QList<int>>("x");
+        QTest::addColumn<QList<int>>("y");
+        QTest::newRow("spaziature oltre 214.748.364 mm")
+            << 214'748'365 << 214'748'365 << 10 << QList<int>{1, 2, 3} << QList<int>{2, 2, 2}
+            << QList<int>{40, 10, 10};
+        QTest::newRow("spaziature al massimo di 32 bit")
+            << INT_MAX << INT_MAX << 10 << QList<int>{1, 2, 3} << QList<int>{2, 2, 2}
+            << QList<int>{40, 10, 10};
+        QTest::newRow("spaziatura orizzontale enorme")
+            << 300'000'000 << 2 << 10 << QList<int>{1, 1, 1} << QList<int>{2, 2, 2}
+            << QList<int>{40, 160, 280};
+        // A gap below 0 counts as none: the boxes touch.
+        QTest::newRow("spaziature negative") << INT_MIN << -5 << 10 << QList<int>{1, 1, 1}
+                                             << QList<int>{2, 193, 384} << QList<int>{40, 40, 40};
+        QTest::newRow("10^8 blocchi") << 4 << 2 << 100'000'000 << QList<int>{1, 1, 1}
+                                      << QList<int>{2, 2, 2} << QList<int>{40, 160, 280};
+        // A ticket takes the whole list.
+        QTest::newRow("blocchi al massimo di 32 bit")
+            << 4 << 2 << INT_MAX << QList<int>{1} << QList<int>{2} << QList<int>{40};
+    }
+    void valoriMemorizzatiEnormi() {
+        QFETCH(int, gapOriz);
+        QFETCH(int, gapVert);
+        QFETCH(int, blocchi);
+        QFETCH(QList<int>, pagine);
+        QFETCH(QList<int>, x);
+        QFETCH(QList<int>, y);
+        TMisureTabulato m = Esempio();
+        m.SpaziaturaOrizzontale = gapOriz;
+        m.SpaziaturaVerticale = gapVert;
+        m.Blocchi = blocchi;
+        const TImpaginazioneTabulato t = ImpaginaTabulato(m, INT_MAX, 1, 3);
+        QCOMPARE(t.Box.size(), std::size_t(pagine.size()));
+        for (std::size_t i = 0; i < t.Box.size(); ++i) {
+            QCOMPARE(t.Box[i].Pagina, pagine[qsizetype(i)]);
+            QCOMPARE(t.Box[i].X, x[qsizetype(i)]);
+            QCOMPARE(t.Box[i].Y, y[qsizetype(i)]);
+            QCOMPARE(t.Box[i].Schedina, int(i) + 1);
+            QCOMPARE(t.Box[i].PrimaColonna, int(i) * blocchi);
+            QCOMPARE(t.Box[i].Colonne, blocchi);
+        }
+        QCOMPARE(t.Pagine, pagine.back());
+        // Every length the boxes are drawn with lies within the limit.
+        for (int lunghezza : {t.LarghezzaBox, t.AltezzaNumeri, t.SpazioOrizzontale,
+                              t.SpazioVerticale, t.ScartoX, t.ScartoY})
+            QVERIFY(std::abs(lunghezza) <= LimiteUnitaTabulato);
     }
 
     // The last ticket holds what is left; its box keeps the full width.
