@@ -78,7 +78,12 @@ void TSchemaSchedina::DisegnaQuadratino(TmmPrinter& stampante, const TRettangolo
     const int destra = stampante.MmInPixelX(box.Destra);
     const int alto = stampante.MmInPixelY(box.Alto);
     const int basso = stampante.MmInPixelY(box.Basso);
-    // The left column and top row are filled, the right column and bottom row are not.
+    // The left column and top row are filled, the right column and bottom row are not. A box
+    // whose right edge is not right of its left one (a negative or NaN size from a stored
+    // layout) fills nothing: a rectangle of negative size would be turned round and fill what
+    // lies left of the box.
+    if (destra <= sinistra || basso <= alto)
+        return;
     canvas.fillRect(QRect(sinistra, alto, destra - sinistra, basso - alto), Qt::black);
 }
 

@@ -1,10 +1,10 @@
 #include "FormEditSchema.h"
 
-#include "finestre/FinestraAiuto.h"
-#include "finestre/GuardiaComandi.h"
 #include "base/Lingua.h"
 #include "base/Testi.h"
 #include "controls/Costruttori.h"
+#include "finestre/FinestraAiuto.h"
+#include "finestre/GuardiaComandi.h"
 #include "printing/MmPrinter.h"
 #include "printing/StampanteSistema.h"
 
@@ -439,8 +439,9 @@ void TFormEditSchema::preview() {
         auto lato = [](double mm) { return Arrotonda(mm * ScalaSchedina) + 2; };
         auto riempi = [&](const TRettangoloMm& r) {
             const int sinistra = lato(r.Sinistra), alto = lato(r.Alto);
-            p.fillRect(QRect(sinistra, alto, lato(r.Destra) - sinistra, lato(r.Basso) - alto),
-                       Qt::black);
+            const int destra = lato(r.Destra), basso = lato(r.Basso);
+            if (destra > sinistra && basso > alto) // a box of no size fills nothing
+                p.fillRect(QRect(sinistra, alto, destra - sinistra, basso - alto), Qt::black);
         };
         LScritta->move(lato(s.ScrittaX), lato(s.ScrittaY));
         LScritta->setVisible(s.StampaLaScritta);

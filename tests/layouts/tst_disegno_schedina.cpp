@@ -239,6 +239,46 @@ private slots:
         QCOMPARE(p2.Pagina(), atteso.Pagina());
     }
 
+    // Boxes of a stored layout with no positive extent, across or down: they fill nothing,
+    // neither the area left of (or above) each cell nor a band across the page.
+    void scatoleSenzaEstensione_data() {
+        QTest::addColumn<double>("larghezza");
+        QTest::addColumn<double>("altezza");
+        QTest::addColumn<bool>("piene");
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("normali") << 1.8 << 1.8 << true;
+        QTest::newRow("larghezza negativa") << -1.8 << 1.8 << false;
+        QTest::newRow("altezza negativa") << 1.8 << -1.8 << false;
+        QTest::newRow("entrambe negative") << -1.8 << -1.8 << false;
+        QTest::newRow("larghezza NaN") << nan << 1.8 << false;
+        QTest::newRow("altezza NaN") << 1.8 << nan << false;
+        QTest::newRow("larghezza zero") << 0.0 << 1.8 << false;
+        QTest::newRow("meno infinito") << -std::numeric_limits<double>::infinity() << 1.8 << false;
+    }
+    void scatoleSenzaEstensione() {
+        QFETCH(double, larghezza);
+        QFETCH(double, altezza);
+        QFETCH(bool, piene);
+        TSchemaSchedina s;
+        s.Blocco.LarghezzaQuadratino = larghezza;
+        s.Blocco.AltezzaQuadratino = altezza;
+        s.Segni[0].Nome = QStringLiteral("Jolly");
+        TProva p;
+        for (int b = 1; b <= s.BlocchiPerSchedina; ++b)
+            s.DisegnaBlocco(p.stampante, b, C({1, 2, 3}), true);
+        s.DisegnaSegni(p.stampante, 0, true);
+        int attesi = 0; // the boxes do not overlap
+        if (piene) {
+            for (int b = 1; b <= s.BlocchiPerSchedina; ++b)
+                for (int k = 1; k <= s.QuantitaNumeri; ++k)
+                    attesi += Dispositivo(p.stampante, s.RettangoloNumero(b, k)).width() *
+                              Dispositivo(p.stampante, s.RettangoloNumero(b, k)).height();
+            const QRect segno = Dispositivo(p.stampante, s.RettangoloSegno(1));
+            attesi += segno.width() * segno.height();
+        }
+        QCOMPARE(Neri(p.Pagina()), attesi);
+    }
+
     // A combination marks its numbers of a layout read with millions of them without walking
     // them all.
     void moltissimiNumeri() {

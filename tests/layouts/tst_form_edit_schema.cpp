@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <QtTest>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -263,6 +264,31 @@ private slots:
         w.C<QCheckBox>("CheckScritta")->setChecked(false);
         QVERIFY(!scritta->isVisible());
         QVERIFY(!w.finestra.Schema().StampaLaScritta);
+    }
+
+    // The page 4 preview of a stored layout whose boxes have no positive size: nothing black,
+    // where a negative or NaN size filled the area left of every cell, or a whole band.
+    void previewScatoleSenzaEstensione_data() {
+        QTest::addColumn<double>("larghezza");
+        QTest::addColumn<double>("altezza");
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("larghezza negativa") << -1.8 << 1.8;
+        QTest::newRow("altezza negativa") << 1.8 << -5.0;
+        QTest::newRow("larghezza NaN") << nan << 1.8;
+        QTest::newRow("altezza NaN") << 1.8 << nan;
+    }
+    void previewScatoleSenzaEstensione() {
+        QFETCH(double, larghezza);
+        QFETCH(double, altezza);
+        TFormEditSchema finestra;
+        finestra.Schema().Blocco.LarghezzaQuadratino = larghezza;
+        finestra.Schema().Blocco.AltezzaQuadratino = altezza;
+        finestra.Schema().Segni[0].Nome = QStringLiteral("Jolly");
+        finestra.Pagina = 4;
+        finestra.show();
+        const QImage& immagine = finestra.Anteprima(4);
+        QCOMPARE(immagine.size(), QSize(259, 259));
+        QCOMPARE(Neri(immagine), 0);
     }
 
     // Opened on page 4, as printer calibration opens it.
