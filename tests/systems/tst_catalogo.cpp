@@ -60,6 +60,17 @@ private slots:
         QTest::newRow("blank prima del numero") << " 9F5R.cmb" << 6 << 840 << 0 << QString() << 0;
         QTest::newRow("senza estensione")
             << "8F5R" << 6 << 840 << 8 << U("\"5\" con 6 numeri") << 84;
+        // A character outside the basic plane is one character of the name, never two halves.
+        QTest::newRow("prefisso fuori dal piano di base")
+            << U("10F5R😀.cmb") << 6 << 840 << 10 << U("😀 \"5\" con 6 numeri") << 84;
+        QTest::newRow("cifra G fuori dal piano di base")
+            << U("20F2G😀.cmb") << 6 << 840 << 20 << U("\"😀\" con 😀 numeri") << 84;
+        QTest::newRow("G con prefisso fuori dal piano di base")
+            << U("20F2G3😀.cmb") << 6 << 840 << 20 << U("😀 \"3\" con 3 numeri") << 84;
+        QTest::newRow("dopo F fuori dal piano di base")
+            << U("10F😀R2.cmb") << 6 << 840 << 10 << U("2 \"5\" con 6 numeri") << 84;
+        QTest::newRow("prima di F fuori dal piano di base")
+            << U("😀F5R.cmb") << 6 << 840 << 0 << QString() << 0;
         QTest::newRow("file mancante") << "10F5R.cmb" << 6 << -1 << 0 << QString() << 0;
     }
     void decodifica() {

@@ -261,6 +261,10 @@ private slots:
         QTest::newRow("G senza cifra") << "20F2G.cmb" << 6 << 0 << 0;
         QTest::newRow("tipo sconosciuto") << "10F5X.cmb" << 6 << 0 << 0;
         QTest::newRow("nessuna F") << "sistema.cmb" << 6 << 0 << 0;
+        QTest::newRow("carattere fuori dal piano di base")
+            << QString::fromUtf8("10F😀R.cmb") << 6 << 5 << 6;
+        QTest::newRow("G con cifra fuori dal piano di base")
+            << QString::fromUtf8("16F3G😀.cmb") << 6 << 0 << 0;
     }
     void garanzieDaiNomi() {
         QFETCH(QString, nome);
