@@ -37,6 +37,12 @@ std::vector<TRigaAnalisi> RigheAnalisi(const std::vector<std::vector<std::uint64
 std::optional<std::vector<std::vector<std::uint64_t>>>
 ContaLivelli(const QString& percorso, int N,
              const std::function<bool(std::uint64_t, std::uint64_t)>& avanti) {
+    // The count works on sets of positions held in 64 bits.
+    if (N > ruote::NumeriMassimi)
+        throw EErroreIO(
+            Traduci(QStringLiteral("L'analisi conta i sistemi fino a %1 numeri: questo ne ha %2."))
+                .arg(ruote::NumeriMassimi)
+                .arg(N));
     ruote::Sistema sistema;
     try {
         sistema = ruote::LeggiSistema(QFile::encodeName(percorso).toStdString(), N);

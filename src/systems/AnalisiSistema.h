@@ -23,7 +23,8 @@ std::vector<TRigaAnalisi> RigheAnalisi(const std::vector<std::vector<std::uint64
 
 // Counts a system file of the catalogue, a system of N numbers: every draw, all the counts.
 // `avanti` hears how far it is (cases counted, cases in all) and stops it by answering false,
-// which gives nothing. A file that is not a whole system raises EErroreIO.
+// which gives nothing. A file that is not a whole system, or a system of more numbers than the
+// count can take (ruote::NumeriMassimi), raises EErroreIO with the reason.
 std::optional<std::vector<std::vector<std::uint64_t>>>
 ContaLivelli(const QString& percorso, int N,
              const std::function<bool(std::uint64_t, std::uint64_t)>& avanti = {});

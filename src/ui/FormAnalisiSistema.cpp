@@ -1,9 +1,9 @@
 #include "FormAnalisiSistema.h"
 
-#include "finestre/FinestraAiuto.h"
 #include "base/ErroreProgramma.h"
 #include "base/Lingua.h"
 #include "controls/Costruttori.h"
+#include "finestre/FinestraAiuto.h"
 #include "systems/Catalogo.h"
 
 #include <QDateTime>
@@ -37,7 +37,8 @@ QString Chiave(const QString& percorso, int N) {
 QString Percentuale(double quota) {
     if (quota >= 1.0)
         return QStringLiteral("100%");
-    return QLocale(QLocale::Italian).toString(quota * 100, 'f', 1) + u'%';
+    // Only a full share reads 100: one just below it would round up to "100,0%".
+    return QLocale(QLocale::Italian).toString(std::min(quota * 100, 99.9), 'f', 1) + u'%';
 }
 
 TFormAnalisiSistema::TFormAnalisiSistema(const QString& percorso, const QString& nome, int N, int K,

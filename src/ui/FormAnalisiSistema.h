@@ -52,5 +52,6 @@ private:
     QTableWidget* Tabella = nullptr;
 };
 
-// The share as the tables show it: "100%", "31,2%".
+// The share as the tables show it: "100%" for a full share only, "31,2%", "99,9%" for one
+// just below a full share.
 QString Percentuale(double quota);

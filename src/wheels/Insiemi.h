@@ -24,8 +24,6 @@
 
 namespace ruote::insiemi {
 
-constexpr int NumeriMassimi = 63;
-
 // A draw in [0, 1) from the top 53 bits of the generator, the same on every platform.
 inline double Uniforme(std::mt19937_64& caso) {
     return static_cast<double>(caso() >> 11) * 0x1.0p-53;

@@ -15,6 +15,8 @@ namespace ruote {
 
 // Positions 1..N are bits 0..N-1.
 using Insieme = std::uint64_t;
+// So a system takes at most this many numbers.
+constexpr int NumeriMassimi = 63;
 // A permutation of the positions: p[i] is where position i goes.
 using Permutazione = std::array<std::int8_t, 64>;
 

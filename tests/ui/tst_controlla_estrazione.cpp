@@ -46,6 +46,22 @@ void Digita(TFormControllaEstrazione& f, const QList<int>& estratti) {
         caselle->Casella(k)->setText(QString::number(estratti[k - 1]));
 }
 
+// Every k-subset of 1..n as a system file's records, in the order of their bit masks.
+QByteArray Integrale(int n, int k) {
+    QByteArray file;
+    for (int maschera = 0; maschera < (1 << n); ++maschera) {
+        if (__builtin_popcount(unsigned(maschera)) != k)
+            continue;
+        QByteArray record(10, '\0');
+        int i = 0;
+        for (int p = 1; p <= n; ++p)
+            if (maschera & (1 << (p - 1)))
+                record[i++] = char(p);
+        file += record;
+    }
+    return file;
+}
+
 QByteArray Giocata(const QString& nome, const QList<int>& numeri) {
     TDatiGioco dati;
     dati.Versione = 100;
@@ -191,6 +207,64 @@ private slots:
         QCOMPARE(f.Esito().Migliore(), 0);
         QVERIFY(!f.findChild<QPushButton*>("BtnSalva")->isEnabled());
         QVERIFY(!f.findChild<QPushButton*>("BtnStampa")->isEnabled());
+    }
+
+    // Only a full share reads 100.
+    void percentuali_data() {
+        QTest::addColumn<double>("quota");
+        QTest::addColumn<QString>("testo");
+        QTest::newRow("piena") << 1.0 << "100%";
+        QTest::newRow("3002 su 3003") << 3002.0 / 3003 << "99,9%";
+        QTest::newRow("appena sotto") << 0.99999 << "99,9%";
+        QTest::newRow("a metà del decimo") << 0.9995 << "99,9%";
+        QTest::newRow("99,94") << 0.9994 << "99,9%";
+        QTest::newRow("209 su 210") << 209.0 / 210 << "99,5%";
+        QTest::newRow("31,2") << 0.312 << "31,2%";
+        QTest::newRow("nessuna") << 0.0 << "0,0%";
+    }
+    void percentuali() {
+        QFETCH(double, quota);
+        QFETCH(QString, testo);
+        QCOMPARE(Percentuale(quota), testo);
+    }
+
+    // A row whose smallest prize is below a tier never says that every draw reaches it: the
+    // full system of 14 numbers less one combination gives 6 in 3002 of the 3003 draws.
+    void analisiQuasiPiena() {
+        TCartellaProva cartella;
+        cartella.Scrivi("Pick6/14F5R.cmb", Integrale(14, 6).mid(10));
+        TFormAnalisiSistema a(cartella.Percorso("Pick6/14F5R.cmb"), "14F5R.cmb", 14, 6);
+        QSignalSpy finita(&a, &TFormAnalisiSistema::Terminata);
+        a.show();
+        if (!a.Pronta())
+            QVERIFY(finita.wait(20000));
+        QVERIFY(a.Pronta());
+        auto* tabella = a.findChild<QTableWidget*>("Tabella");
+        QCOMPARE(tabella->rowCount(), 1);
+        QCOMPARE(tabella->item(0, 1)->text(), QStringLiteral("5"));     // the smallest prize
+        QCOMPARE(tabella->item(0, 6)->text(), QStringLiteral("100%"));  // at least 5
+        QCOMPARE(tabella->item(0, 7)->text(), QStringLiteral("99,9%")); // at least 6
+    }
+
+    // A system above the size the analysis can count says what that size is.
+    void analisiOltreIlLimite_data() {
+        QTest::addColumn<int>("N");
+        QTest::newRow("64") << 64;
+        QTest::newRow("90") << 90;
+    }
+    void analisiOltreIlLimite() {
+        QFETCH(int, N);
+        TCartellaProva cartella;
+        const QString nome = QString::number(N) + QStringLiteral("F5R.cmb");
+        cartella.Scrivi("Pick6/" + nome, QByteArray("\1\2\3\4\5\6\0\0\0\0", 10));
+        TFormAnalisiSistema a(cartella.Percorso("Pick6/" + nome), nome, N, 6);
+        QSignalSpy finita(&a, &TFormAnalisiSistema::Terminata);
+        a.show();
+        QVERIFY(finita.wait(10000));
+        QVERIFY(!a.Pronta());
+        QCOMPARE(
+            a.findChild<QLabel*>("LabelStato")->text(),
+            QStringLiteral("L'analisi conta i sistemi fino a 63 numeri: questo ne ha %1.").arg(N));
     }
 
     // A play file instead of the window's play; the result saved as text.
