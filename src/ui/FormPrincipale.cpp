@@ -3,8 +3,6 @@
 #include "FormAnalisiSistema.h"
 #include "FormControllaEstrazione.h"
 #include "FormVisualizzaComb.h"
-#include "finestre/FinestraAiuto.h"
-#include "finestre/GuardiaComandi.h"
 #include "base/Ambiente.h"
 #include "base/Avvisi.h"
 #include "base/Blocchi.h"
@@ -16,6 +14,8 @@
 #include "controls/Costruttori.h"
 #include "controls/LCasSelector.h"
 #include "controls/SelGrid.h"
+#include "finestre/FinestraAiuto.h"
+#include "finestre/GuardiaComandi.h"
 #include "layouts/FormSelezionaGioco.h"
 #include "layouts/GestoreSchemi.h"
 #include "printing/ElencoSistemi.h"
@@ -151,10 +151,10 @@ TFormPrincipale::TFormPrincipale(QWidget* parent) : QDialog(parent) {
     // The commands the program adds to the seed's, in a column of their own right of the
     // seed's panels, so that none of those moves and no button ever covers a number box.
     PanelStrumenti = Pannello(this, "PanelStrumenti", {634, 2, LarghezzaStrumenti - 4, 441});
-    BtnAnalisi = Pulsante(PanelStrumenti, "BtnAnalisi", {8, 10, 152, 29},
-                          QStyle::SP_FileDialogInfoView);
-    BtnControlla = Pulsante(PanelStrumenti, "BtnControlla", {8, 44, 152, 29},
-                            QStyle::SP_DialogApplyButton);
+    BtnAnalisi =
+        Pulsante(PanelStrumenti, "BtnAnalisi", {8, 10, 152, 29}, QStyle::SP_FileDialogInfoView);
+    BtnControlla =
+        Pulsante(PanelStrumenti, "BtnControlla", {8, 44, 152, 29}, QStyle::SP_DialogApplyButton);
 
     connect(ComboPick, &QComboBox::activated, this,
             [this] { EseguiComando(this, [this] { ComboPickChange(); }); });
@@ -310,15 +310,20 @@ void TFormPrincipale::ImpostaCaselleAdattamento() {
                                           : Traduci(QStringLiteral("Inserire")) + u' ' +
                                                 QString::number(numeriSistema_) + u' ' +
                                                 Traduci(QStringLiteral("Numeri")));
+    // Below 60 numbers rows of 8 boxes, from 60 rows of 10. "Azzera" stands below the right
+    // end of the rows: an eighth row of 10 from the top at 40 would reach it, so from 71
+    // numbers the rows start under the label and close up, and nine of them (90 numbers) end
+    // above the button.
     const bool grandi = numeriSistema_ < 60;
+    const bool fitte = numeriSistema_ > 70;
     Caselle->SetTotaleNumeri(std::max(numeriSistema_, 0));
     Caselle->SetNumFisse(0);
     Caselle->SetLarghezzaCella(grandi ? 31 : 26);
-    Caselle->SetAltezzaCella(grandi ? 20 : 19);
-    Caselle->SetDistanzaVerticale(grandi ? 5 : 2);
+    Caselle->SetAltezzaCella(grandi ? 20 : (fitte ? 18 : 19));
+    Caselle->SetDistanzaVerticale(grandi ? 5 : (fitte ? 1 : 2));
     Caselle->SetDistanzaOrizzontale(grandi ? 4 : 3);
     Caselle->SetNumeriPerRiga(grandi ? 8 : 10);
-    Caselle->move(Caselle->x(), grandi ? 25 : 40);
+    Caselle->move(Caselle->x(), grandi || fitte ? 25 : 40);
 }
 
 void TFormPrincipale::SelGridMouseDown(Qt::MouseButton pulsante, Qt::KeyboardModifiers, int x,

@@ -1,9 +1,9 @@
-#include "finestre/AvvisiFinestre.h"
-#include "finestre/FinestraAiuto.h"
 #include "base/Caratteri.h"
 #include "controls/GrigliaTesti.h"
 #include "controls/LCasSelector.h"
 #include "controls/SelGrid.h"
+#include "finestre/AvvisiFinestre.h"
+#include "finestre/FinestraAiuto.h"
 #include "layouts/GestoreSchemi.h"
 #include "support/CartellaProva.h"
 #include "support/DiscoPieno.h"
@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -226,6 +227,10 @@ private slots:
         QTest::addColumn<int>("alto");
         QTest::newRow("59") << 59 << 8 << QSize(31, 20) << 25;
         QTest::newRow("60") << 60 << 10 << QSize(26, 19) << 40;
+        QTest::newRow("70") << 70 << 10 << QSize(26, 19) << 40;
+        // An eighth row would reach "Azzera": the rows start higher and close up.
+        QTest::newRow("71") << 71 << 10 << QSize(26, 18) << 25;
+        QTest::newRow("90") << 90 << 10 << QSize(26, 18) << 25;
     }
     void geometrieDelleCaselle() {
         QFETCH(int, numeri);
@@ -241,6 +246,59 @@ private slots:
         QCOMPARE(b.Caselle()->y(), alto);
         QCOMPARE(b.Caselle()->NumFisse(), 0);
     }
+    // With every system size from 1 to 90 numbers each box lies whole inside its panel, clear
+    // of "Azzera", and nothing covers any part of it.
+    void caselleMaiCoperte() {
+        TBanco b;
+        b.Catalogo(6, 90, 1, 1); // 1F5R.cmb to 90F5R.cmb
+        b.Apri();
+        auto* pannello = b.Controllo<QFrame>("Panel2");
+        const QRect azzera = b.Controllo<QPushButton>("BtnAzzera")->geometry();
+        QSet<int> provate;
+        for (int p = 0; p < 90; ++p) {
+            b.Barra()->setValue(p); // held to its maximum
+            b.Clic(p - b.Barra()->value());
+            const int numeri = b.Caselle()->TotaleNumeri();
+            provate.insert(numeri);
+            for (int k = 1; k <= numeri; ++k) {
+                TLEditNum* casella = b.Caselle()->Casella(k);
+                const QRect r(casella->mapTo(pannello, QPoint(0, 0)), casella->size());
+                QVERIFY2(pannello->contentsRect().contains(r),
+                         qPrintable(QStringLiteral("%1 numeri, casella %2").arg(numeri).arg(k)));
+                QVERIFY2(!r.intersects(azzera),
+                         qPrintable(QStringLiteral("%1 numeri, casella %2").arg(numeri).arg(k)));
+                for (const QPoint punto :
+                     {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight(), r.center()})
+                    QCOMPARE(pannello->childAt(punto), casella);
+            }
+        }
+        QCOMPARE(provate.size(), 90);
+    }
+
+    // With 90 numbers every box can be clicked and typed into.
+    void novantaCaselleCliccate() {
+        TBanco b;
+        b.Sistema(6, QStringLiteral("90F5R.cmb"), 1);
+        b.Apri();
+        b.finestra->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(b.finestra));
+        QCOMPARE(b.Caselle()->TotaleNumeri(), 90);
+        for (int k = 1; k <= 90; ++k) {
+            TLEditNum* casella = b.Caselle()->Casella(k);
+            const QPoint centro = casella->mapTo(b.finestra, casella->rect().center());
+            QWidget* sotto = b.finestra->childAt(centro);
+            QCOMPARE(sotto, casella);
+            QTest::mouseClick(sotto, Qt::LeftButton, {}, sotto->mapFrom(b.finestra, centro));
+            QCOMPARE(QApplication::focusWidget(), casella);
+            QTest::keyClicks(casella, QString::number(91 - k));
+        }
+        TCombinazione numeri(0);
+        QVERIFY(b.Caselle()->AcquisisceCombinazione(numeri));
+        QCOMPARE(numeri.Totale, qint16(90));
+        for (int k = 1; k <= 90; ++k)
+            QCOMPARE(numeri.Numero(k), qint16(91 - k));
+    }
+
     void clicSuRigaNV() {
         TBanco b;
         b.Catalogo(6, 2);
