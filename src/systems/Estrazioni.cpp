@@ -1,0 +1,421 @@
+#include "Estrazioni.h"
+
+#include "base/Lingua.h"
+#include "base/Testi.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <algorithm>
+#include <map>
+
+namespace {
+
+constexpr int MassimoNumero = 90;
+// The lines the format is found from.
+constexpr int RigheCampione = 20;
+// A field longer than this is shown cut in a message.
+constexpr int LunghezzaCitata = 24;
+
+QString Citato(QStringView campo) {
+    QString testo = campo.left(LunghezzaCitata).toString();
+    if (campo.size() > LunghezzaCitata)
+        testo += QStringLiteral("...");
+    return testo.isEmpty() ? QStringLiteral("\"\"") : testo;
+}
+
+QStringList Campi(const QString& riga, QChar separatore) {
+    if (separatore == u' ')
+        return riga.simplified().split(u' ', Qt::SkipEmptyParts);
+    QStringList campi = riga.split(separatore);
+    for (QString& c : campi) {
+        c = c.trimmed();
+        // A field in quotes, as spreadsheets write them.
+        if (c.size() >= 2 && c.startsWith(u'"') && c.endsWith(u'"'))
+            c = c.mid(1, c.size() - 2).trimmed();
+    }
+    // Separators at the end of a line add no column.
+    while (!campi.isEmpty() && campi.constLast().isEmpty())
+        campi.removeLast();
+    return campi;
+}
+
+bool Vuota(const QString& riga) {
+    return riga.trimmed().isEmpty();
+}
+
+std::optional<int> Intero(const QString& campo) {
+    if (campo.isEmpty() || campo.size() > 6)
+        return std::nullopt;
+    for (QChar c : campo)
+        if (!c.isDigit() || c.unicode() > 127)
+            return std::nullopt;
+    return campo.toInt();
+}
+
+// Lower case with no accents, for the names of a header.
+QString Nome(const QString& campo) {
+    QString nome = campo.normalized(QString::NormalizationForm_D).toLower();
+    nome.removeIf([](QChar c) { return c.category() == QChar::Mark_NonSpacing; });
+    return nome.trimmed();
+}
+
+enum class TColonnaIntestazione { Altro, Data, NumeroAnno, Extra };
+
+TColonnaIntestazione TipoIntestazione(const QString& campo) {
+    const QString n = Nome(campo);
+    static const QStringList date{QStringLiteral("data"), QStringLiteral("date"),
+                                  QStringLiteral("data estrazione"), QStringLiteral("giorno")};
+    static const QStringList numeri{QStringLiteral("concorso"),
+                                    QStringLiteral("conc"),
+                                    QStringLiteral("conc."),
+                                    QStringLiteral("n."),
+                                    QStringLiteral("nr"),
+                                    QStringLiteral("nr."),
+                                    QStringLiteral("n"),
+                                    QStringLiteral("num"),
+                                    QStringLiteral("numero"),
+                                    QStringLiteral("estrazione"),
+                                    QStringLiteral("progressivo"),
+                                    QStringLiteral("draw"),
+                                    QStringLiteral("n. estrazione"),
+                                    QStringLiteral("numero estrazione")};
+    static const QStringList extra{QStringLiteral("jolly"),         QStringLiteral("extra"),
+                                   QStringLiteral("bonus"),         QStringLiteral("numero jolly"),
+                                   QStringLiteral("supplementare"), QStringLiteral("numero extra")};
+    if (date.contains(n))
+        return TColonnaIntestazione::Data;
+    if (numeri.contains(n))
+        return TColonnaIntestazione::NumeroAnno;
+    if (extra.contains(n))
+        return TColonnaIntestazione::Extra;
+    return TColonnaIntestazione::Altro;
+}
+
+int PrimaData(const QStringList& campi) {
+    for (int i = 0; i < campi.size(); ++i)
+        if (LeggiData(campi[i]))
+            return i;
+    return -1;
+}
+
+QString Numero(int n) {
+    return QLocale(QLocale::Italian).toString(n);
+}
+
+} // namespace
+
+QString TEstrazione::TestoNumeri() const {
+    QStringList testo;
+    for (int i = 0; i < Quanti && i < MassimoNumeri; ++i)
+        testo.append(QString::number(Numeri[std::size_t(i)]));
+    return testo.join(u' ');
+}
+
+bool EstrazioneValida(const TEstrazione& e, int K) {
+    if (!e.Data.isValid() || e.Data.year() < 1000 || e.Data.year() > 9999)
+        return false;
+    if (K < 1 || K > TEstrazione::MassimoNumeri || e.Quanti != K)
+        return false;
+    for (int i = 0; i < TEstrazione::MassimoNumeri; ++i) {
+        const int n = e.Numeri[std::size_t(i)];
+        if (i >= K) {
+            if (n != 0)
+                return false;
+            continue;
+        }
+        if (n < 1 || n > MassimoNumero || (i > 0 && n <= e.Numeri[std::size_t(i - 1)]))
+            return false;
+    }
+    if (e.Extra < 0 || e.Extra > MassimoNumero)
+        return false;
+    if (e.Extra != 0 &&
+        std::find(e.Numeri.begin(), e.Numeri.begin() + K, e.Extra) != e.Numeri.begin() + K)
+        return false;
+    return e.NumeroAnno >= 0 && e.NumeroAnno <= 9999;
+}
+
+QString TestoFileEstrazioni(const QByteArray& byte) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString testo = utf8(byte);
+    if (utf8.hasError())
+        return DaWindows1252(byte);
+    if (testo.startsWith(QChar(0xFEFF)))
+        testo.remove(0, 1);
+    return testo;
+}
+
+std::optional<QDate> LeggiData(QStringView testo) {
+    static const QRegularExpression forma(QStringLiteral(
+        "^(\\d{1,4})([/.-])(\\d{1,2})\\2(\\d{1,4})(?:[ T]\\d{1,2}:\\d{2}(?::\\d{2})?)?$"));
+    const QRegularExpressionMatch trovata = forma.match(testo.trimmed());
+    if (!trovata.hasMatch())
+        return std::nullopt;
+    const QStringView a = trovata.capturedView(1), b = trovata.capturedView(3),
+                      c = trovata.capturedView(4);
+    int anno = 0, mese = b.toInt(), giorno = 0;
+    if (a.size() == 4) {
+        if (c.size() > 2)
+            return std::nullopt;
+        anno = a.toInt();
+        giorno = c.toInt();
+    } else {
+        if (a.size() > 2 || (c.size() != 2 && c.size() != 4))
+            return std::nullopt;
+        giorno = a.toInt();
+        anno = c.toInt();
+        if (c.size() == 2) {
+            const int oggi = QDate::currentDate().year() % 100;
+            anno += anno <= oggi ? 2000 : 1900;
+        }
+    }
+    const QDate data(anno, mese, giorno);
+    if (!data.isValid() || anno < 1000)
+        return std::nullopt;
+    return data;
+}
+
+QString TFormatoEstrazioni::Descrizione(int K) const {
+    if (!Riconosciuto())
+        return Traduci(QStringLiteral(
+            "Formato non riconosciuto: ogni riga deve avere una data e i numeri estratti"));
+    QString separatore;
+    if (Separatore == u';')
+        separatore = Traduci(QStringLiteral("punto e virgola"));
+    else if (Separatore == u',')
+        separatore = Traduci(QStringLiteral("virgola"));
+    else if (Separatore == u'\t')
+        separatore = Traduci(QStringLiteral("tabulazione"));
+    else
+        separatore = Traduci(QStringLiteral("spazi"));
+    QStringList parti;
+    parti.append(Traduci(QStringLiteral("Separatore")) + QStringLiteral(": ") + separatore);
+    parti.append(Intestazione ? Traduci(QStringLiteral("con intestazione"))
+                              : Traduci(QStringLiteral("senza intestazione")));
+    parti.append(Traduci(QStringLiteral("data in colonna")) + u' ' +
+                 QString::number(ColonnaData + 1));
+    if (ColonnaNumeroAnno >= 0)
+        parti.append(Traduci(QStringLiteral("concorso in colonna")) + u' ' +
+                     QString::number(ColonnaNumeroAnno + 1));
+    parti.append(Traduci(QStringLiteral("numeri nelle colonne")) + u' ' +
+                 QString::number(PrimaColonnaNumeri + 1) + u'-' +
+                 QString::number(PrimaColonnaNumeri + K));
+    if (ColonnaExtra >= 0)
+        parti.append(Traduci(QStringLiteral("numero extra in colonna")) + u' ' +
+                     QString::number(ColonnaExtra + 1));
+    return parti.join(QStringLiteral(", "));
+}
+
+QString TRigaScartata::Messaggio() const {
+    return Traduci(QStringLiteral("riga")) + u' ' + Numero(Riga) + QStringLiteral(": ") + Motivo;
+}
+
+TFormatoEstrazioni RiconosciFormato(const QStringList& righe, int K) {
+    TFormatoEstrazioni formato;
+    QStringList campione;
+    for (const QString& r : righe) {
+        if (!Vuota(r))
+            campione.append(r);
+        if (campione.size() >= RigheCampione)
+            break;
+    }
+    if (campione.isEmpty())
+        return formato;
+    auto ovunque = [&](QChar c) {
+        return std::any_of(campione.begin(), campione.end(),
+                           [c](const QString& r) { return r.contains(c); });
+    };
+    formato.Separatore = ovunque(u';')    ? QChar(u';')
+                         : ovunque(u'\t') ? QChar(u'\t')
+                         : ovunque(u',')  ? QChar(u',')
+                                          : QChar(u' ');
+
+    // A first line without a date names the columns.
+    QStringList intestazione;
+    qsizetype primaDati = 0;
+    if (PrimaData(Campi(campione[0], formato.Separatore)) < 0) {
+        formato.Intestazione = true;
+        intestazione = Campi(campione[0], formato.Separatore);
+        primaDati = 1;
+    }
+    if (primaDati >= campione.size())
+        return formato;
+    const QStringList campi = Campi(campione[primaDati], formato.Separatore);
+    formato.Colonne = static_cast<int>(campi.size());
+
+    int data = -1, numeroAnno = -1, extra = -1;
+    for (int i = 0; i < intestazione.size(); ++i) {
+        const TColonnaIntestazione tipo = TipoIntestazione(intestazione[i]);
+        if (tipo == TColonnaIntestazione::Data && data < 0)
+            data = i;
+        else if (tipo == TColonnaIntestazione::NumeroAnno && numeroAnno < 0)
+            numeroAnno = i;
+        else if (tipo == TColonnaIntestazione::Extra && extra < 0)
+            extra = i;
+    }
+    if (data < 0 || data >= campi.size() || !LeggiData(campi[data]))
+        data = PrimaData(campi);
+    if (data < 0)
+        return formato;
+    formato.ColonnaData = data;
+
+    // The columns of numbers: those the header names are placed; the others are found from
+    // where they stand beside the date.
+    std::vector<int> altre;
+    for (int i = 0; i < campi.size(); ++i)
+        if (i != data && i != numeroAnno && i != extra && Intero(campi[i]))
+            altre.push_back(i);
+    const bool perNome = numeroAnno >= 0 || extra >= 0;
+    const int m = static_cast<int>(altre.size());
+    std::size_t primo = 0;
+    if (!perNome && m > K) {
+        // Without names: a number before the date, or a first one above any number of the
+        // game, is the draw's number in the year; one after the K numbers is the extra.
+        bool grande = false;
+        for (qsizetype r = primaDati; r < campione.size(); ++r) {
+            const QStringList c = Campi(campione[r], formato.Separatore);
+            if (altre[0] < c.size())
+                grande |= Intero(c[altre[0]]).value_or(0) > MassimoNumero;
+        }
+        if (altre[0] < data || grande || m >= K + 2) {
+            numeroAnno = altre[0];
+            primo = 1;
+        }
+        if (static_cast<int>(primo) + K < m)
+            extra = altre[primo + std::size_t(K)];
+    }
+    if (m - static_cast<int>(primo) < K)
+        return formato; // not enough numbers beside the date
+    // The K numbers stand side by side.
+    for (int k = 1; k < K; ++k)
+        if (altre[primo + std::size_t(k)] != altre[primo] + k)
+            return formato;
+    formato.PrimaColonnaNumeri = altre[primo];
+    formato.ColonnaNumeroAnno = numeroAnno;
+    formato.ColonnaExtra = extra;
+    return formato;
+}
+
+TRigaLetta LeggiRigaEstrazione(const QString& riga, const TFormatoEstrazioni& formato, int K) {
+    TRigaLetta letta;
+    if (Vuota(riga))
+        return letta;
+    if (!formato.Riconosciuto()) {
+        letta.Motivo = Traduci(QStringLiteral("formato non riconosciuto"));
+        return letta;
+    }
+    const QStringList campi = Campi(riga, formato.Separatore);
+    auto campo = [&](int i) { return i >= 0 && i < campi.size() ? campi[i] : QString(); };
+    TEstrazione e;
+    const std::optional<QDate> data = LeggiData(campo(formato.ColonnaData));
+    if (!data) {
+        letta.Motivo =
+            Citato(campo(formato.ColonnaData)) + u' ' + Traduci(QStringLiteral("non è una data"));
+        return letta;
+    }
+    e.Data = *data;
+    if (formato.PrimaColonnaNumeri + K > campi.size()) {
+        letta.Motivo =
+            Traduci(QStringLiteral("mancano dei numeri: ne servono")) + u' ' + QString::number(K);
+        return letta;
+    }
+    for (int k = 0; k < K; ++k) {
+        const QString& testo = campi[formato.PrimaColonnaNumeri + k];
+        const std::optional<int> n = Intero(testo);
+        if (!n || *n < 1 || *n > MassimoNumero) {
+            letta.Motivo =
+                Citato(testo) + u' ' + Traduci(QStringLiteral("non è un numero del gioco"));
+            return letta;
+        }
+        if (std::find(e.Numeri.begin(), e.Numeri.begin() + k, *n) != e.Numeri.begin() + k) {
+            letta.Motivo = Traduci(QStringLiteral("il numero è ripetuto")) + QStringLiteral(": ") +
+                           QString::number(*n);
+            return letta;
+        }
+        e.Numeri[std::size_t(k)] = static_cast<quint8>(*n);
+    }
+    e.Quanti = K;
+    std::sort(e.Numeri.begin(), e.Numeri.begin() + K);
+    if (const QString testo = campo(formato.ColonnaNumeroAnno); !testo.isEmpty()) {
+        const std::optional<int> n = Intero(testo);
+        if (!n || *n > 9999) {
+            letta.Motivo =
+                Citato(testo) + u' ' + Traduci(QStringLiteral("non è un numero di concorso"));
+            return letta;
+        }
+        e.NumeroAnno = *n;
+    }
+    if (const QString testo = campo(formato.ColonnaExtra); !testo.isEmpty()) {
+        const std::optional<int> n = Intero(testo);
+        if (!n || *n < 1 || *n > MassimoNumero) {
+            letta.Motivo = Traduci(QStringLiteral("numero extra")) + u' ' + Citato(testo) + u' ' +
+                           Traduci(QStringLiteral("non è un numero del gioco"));
+            return letta;
+        }
+        if (std::find(e.Numeri.begin(), e.Numeri.begin() + K, *n) != e.Numeri.begin() + K) {
+            letta.Motivo = Traduci(QStringLiteral("il numero extra è tra i numeri estratti")) +
+                           QStringLiteral(": ") + QString::number(*n);
+            return letta;
+        }
+        e.Extra = *n;
+    }
+    letta.Estrazione = e;
+    return letta;
+}
+
+TLetturaEstrazioni LeggiEstrazioni(const QByteArray& byte, int K) {
+    TLetturaEstrazioni lettura;
+    QString testo = TestoFileEstrazioni(byte);
+    testo.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    const QStringList righe = testo.split(u'\n');
+    lettura.Formato = RiconosciFormato(righe, K);
+    bool intestazioneSaltata = !lettura.Formato.Intestazione;
+    std::map<QDate, std::size_t> perData; // the draw of each date, by its place
+    for (int i = 0; i < righe.size(); ++i) {
+        if (!intestazioneSaltata && !Vuota(righe[i])) {
+            intestazioneSaltata = true;
+            continue;
+        }
+        const TRigaLetta letta = LeggiRigaEstrazione(righe[i], lettura.Formato, K);
+        if (!letta.Estrazione) {
+            if (!letta.Motivo.isEmpty())
+                lettura.Scartate.push_back({i + 1, letta.Motivo});
+            continue;
+        }
+        const auto [posto, nuova] =
+            perData.try_emplace(letta.Estrazione->Data, lettura.Estrazioni.size());
+        if (!nuova) {
+            const TEstrazione& prima = lettura.Estrazioni[posto->second];
+            if (prima.Numeri == letta.Estrazione->Numeri && prima.Extra == letta.Estrazione->Extra)
+                ++lettura.Ripetute;
+            else
+                lettura.Scartate.push_back(
+                    {i + 1,
+                     Traduci(QStringLiteral("un'altra estrazione ha la stessa data alla riga")) +
+                         u' ' + Numero(lettura.RigheEstrazioni[posto->second])});
+            continue;
+        }
+        lettura.Estrazioni.push_back(*letta.Estrazione);
+        lettura.RigheEstrazioni.push_back(i + 1);
+    }
+    return lettura;
+}
+
+QByteArray TestoCsvEstrazioni(const std::vector<TEstrazione>& estrazioni, int K) {
+    QByteArray testo = "Data;Concorso";
+    for (int k = 1; k <= K; ++k)
+        testo += ";N" + QByteArray::number(k);
+    testo += ";Extra\r\n";
+    for (const TEstrazione& e : estrazioni) {
+        testo += e.Data.toString(QStringLiteral("dd/MM/yyyy")).toLatin1() + ';';
+        if (e.NumeroAnno > 0)
+            testo += QByteArray::number(e.NumeroAnno);
+        for (int k = 0; k < K; ++k)
+            testo += ';' + QByteArray::number(k < e.Quanti ? e.Numeri[std::size_t(k)] : 0);
+        testo += ';';
+        if (e.Extra > 0)
+            testo += QByteArray::number(e.Extra);
+        testo += "\r\n";
+    }
+    return testo;
+}
