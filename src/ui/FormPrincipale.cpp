@@ -1,6 +1,10 @@
 #include "FormPrincipale.h"
 
+#include "ArchivioFinestre.h"
 #include "FormAnalisiSistema.h"
+#include "FormArchivio.h"
+#include "FormStatistiche.h"
+#include "FormVerificaArchivio.h"
 #include "FormControllaEstrazione.h"
 #include "FormVisualizzaComb.h"
 #include "base/Ambiente.h"
@@ -155,6 +159,12 @@ TFormPrincipale::TFormPrincipale(QWidget* parent) : QDialog(parent) {
         Pulsante(PanelStrumenti, "BtnAnalisi", {8, 10, 152, 29}, QStyle::SP_FileDialogInfoView);
     BtnControlla =
         Pulsante(PanelStrumenti, "BtnControlla", {8, 44, 152, 29}, QStyle::SP_DialogApplyButton);
+    BtnArchivio =
+        Pulsante(PanelStrumenti, "BtnArchivio", {8, 290, 152, 29}, QStyle::SP_DriveHDIcon);
+    BtnVerificaArchivio = Pulsante(PanelStrumenti, "BtnVerificaArchivio", {8, 324, 152, 29},
+                                   QStyle::SP_FileDialogContentsView);
+    BtnStatistiche = Pulsante(PanelStrumenti, "BtnStatistiche", {8, 358, 152, 29},
+                              QStyle::SP_FileDialogListView);
 
     connect(ComboPick, &QComboBox::activated, this,
             [this] { EseguiComando(this, [this] { ComboPickChange(); }); });
@@ -174,6 +184,9 @@ TFormPrincipale::TFormPrincipale(QWidget* parent) : QDialog(parent) {
     CollegaComando(BtnHelp, this, [this] { BtnHelpClick(); });
     CollegaComando(BtnControlla, this, [this] { BtnControllaClick(); });
     CollegaComando(BtnAnalisi, this, [this] { BtnAnalisiClick(); });
+    CollegaComando(BtnArchivio, this, [this] { BtnArchivioClick(); });
+    CollegaComando(BtnVerificaArchivio, this, [this] { BtnVerificaArchivioClick(); });
+    CollegaComando(BtnStatistiche, this, [this] { BtnStatisticheClick(); });
 
     FormCreate();
 }
@@ -200,6 +213,9 @@ void TFormPrincipale::FormCreate() {
     BtnAzzera->setText(Traduci(QStringLiteral("Azzera")));
     BtnControlla->setText(Traduci(QStringLiteral("Controlla Estrazione")));
     BtnAnalisi->setText(Traduci(QStringLiteral("Analisi del Sistema")));
+    BtnArchivio->setText(Traduci(QStringLiteral("Archivio Estrazioni...")));
+    BtnVerificaArchivio->setText(Traduci(QStringLiteral("Verifica sull'Archivio")));
+    BtnStatistiche->setText(Traduci(QStringLiteral("Statistiche")));
     BtnStampaRid->setText(Traduci(QStringLiteral("Stampa Sistema")));
     BtnSalvaCol->setText(Traduci(QStringLiteral("Salva come Txt")));
     BtnSalva->setText(Traduci(QStringLiteral("Salva Sistema")));
@@ -517,6 +533,55 @@ void TFormPrincipale::BtnAnalisiClick() {
     TFormAnalisiSistema analisi(PercorsoSistemaSelezionato(), fileList_.at(SistemaSelezionato),
                                 numeriSistema_, Gioco(), this);
     analisi.exec();
+}
+
+void TFormPrincipale::BtnArchivioClick() {
+    const std::unique_ptr<TArchivioEstrazioni> archivio = ApriArchivio(this);
+    if (!archivio)
+        return;
+    TFormArchivio finestra(Gioco(), *archivio, this);
+    finestra.exec();
+}
+
+void TFormPrincipale::BtnVerificaArchivioClick() {
+    if (fileList_.isEmpty() || !Caselle->AcquisisceCombinazione(numeriGiocatore_))
+        return;
+    const std::unique_ptr<TArchivioEstrazioni> archivio = ApriArchivio(this);
+    if (!archivio)
+        return;
+    const TSchemaSchedina* schema = GestoreSchemi().SchemaCorrente();
+    TFormVerificaArchivio verifica(Gioco(), PercorsoSistemaSelezionato(),
+                                   fileList_.at(SistemaSelezionato), numeriGiocatore_,
+                                   schema ? schema->Nome : QString(), *archivio, this);
+    verifica.CreaStampante = CreaStampante;
+    verifica.exec();
+}
+
+void TFormPrincipale::BtnStatisticheClick() {
+    const std::unique_ptr<TArchivioEstrazioni> archivio = ApriArchivio(this);
+    if (!archivio)
+        return;
+    TFormStatistiche statistiche(Gioco(), Caselle->TotaleNumeri(), *archivio, this);
+    if (statistiche.exec() == QDialog::Accepted)
+        ImpostaNumeriScelti(statistiche.Inviati());
+}
+
+void TFormPrincipale::ImpostaNumeriScelti(const std::vector<int>& numeri) {
+    // What the boxes hold now, by place: the boxes beyond the numbers sent keep it.
+    TCombinazione caselle(static_cast<qint16>(Caselle->TotaleNumeri()));
+    for (int k = 1; k <= Caselle->TotaleNumeri(); ++k)
+        caselle.ImpostaNumero(k, static_cast<qint16>(
+                                     InteroDecimale(RimuoviSpazi(Caselle->Casella(k)->text()))
+                                         .value_or(0)));
+    const int inviati = std::min(static_cast<int>(numeri.size()), Caselle->TotaleNumeri());
+    for (int k = 1; k <= inviati; ++k)
+        caselle.ImpostaNumero(k, static_cast<qint16>(numeri[std::size_t(k - 1)]));
+    Caselle->ImpostaCombinazione(caselle);
+    if (static_cast<int>(numeri.size()) > Caselle->TotaleNumeri())
+        QMessageBox::information(this, TitoloApplicazione(),
+                                 Traduci(QStringLiteral("Le caselle sono")) + u' ' +
+                                     QString::number(Caselle->TotaleNumeri()) + QStringLiteral(": ") +
+                                     Traduci(QStringLiteral("sono stati inviati i primi numeri scelti.")));
 }
 
 void TFormPrincipale::BtnHelpClick() {

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QComboBox;
 class QFrame;
@@ -83,6 +84,16 @@ private:
     void BtnHelpClick();
     void BtnControllaClick();
     void BtnAnalisiClick();
+    void BtnArchivioClick();
+    void BtnVerificaArchivioClick();
+    void BtnStatisticheClick();
+
+public:
+    // Numbers sent from the statistics: they fill the boxes from the first one, as many as
+    // there are boxes; the boxes after them keep what they hold.
+    void ImpostaNumeriScelti(const std::vector<int>& numeri);
+
+private:
 
     int numeriSistema_ = 0;
     TCombinazione numeriGiocatore_{0};
@@ -118,4 +129,7 @@ private:
     QFrame* PanelStrumenti = nullptr;
     QPushButton* BtnAnalisi = nullptr;
     QPushButton* BtnControlla = nullptr;
+    QPushButton* BtnArchivio = nullptr;
+    QPushButton* BtnVerificaArchivio = nullptr;
+    QPushButton* BtnStatistiche = nullptr;
 };

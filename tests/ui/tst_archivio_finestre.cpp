@@ -1,0 +1,401 @@
+#include "base/Caratteri.h"
+#include "base/CartelleUtente.h"
+#include "base/Impostazioni.h"
+#include "controls/LCasSelector.h"
+#include "layouts/GestoreSchemi.h"
+#include "printing/PagineImmagine.h"
+#include "support/CartellaProva.h"
+#include "support/Modali.h"
+#include "support/RegistroAvvisi.h"
+#include "systems/FileGioco.h"
+#include "ui/ArchivioFinestre.h"
+#include "ui/FormArchivio.h"
+#include "ui/FormEstrazione.h"
+#include "ui/FormImportaEstrazioni.h"
+#include "ui/FormPrincipale.h"
+#include "ui/FormStatistiche.h"
+#include "ui/FormVerificaArchivio.h"
+
+#include <QBuffer>
+#include <QDateEdit>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace {
+
+TEstrazione Estrazione(QDate data, std::initializer_list<int> numeri, int extra = 0) {
+    TEstrazione e;
+    e.Data = data;
+    for (int n : numeri)
+        e.Numeri[std::size_t(e.Quanti++)] = static_cast<quint8>(n);
+    std::sort(e.Numeri.begin(), e.Numeri.begin() + e.Quanti);
+    e.Extra = extra;
+    return e;
+}
+
+// A 10-number system of four combinations over positions 1..10.
+QByteArray Sistema() {
+    const int righe[4][6] = {
+        {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}, {1, 2, 3, 4, 8, 9}, {1, 3, 8, 9, 10, 6}};
+    QByteArray file;
+    for (const auto& r : righe) {
+        QByteArray record(10, '\0');
+        for (int i = 0; i < 6; ++i)
+            record[i] = char(r[i]);
+        file += record;
+    }
+    return file;
+}
+
+// The player's numbers: positions 1..10 are 3 8 15 22 29 33 41 47 52 60.
+TCombinazione Numeri() {
+    TCombinazione numeri(10);
+    const int mie[] = {3, 8, 15, 22, 29, 33, 41, 47, 52, 60};
+    for (int p = 1; p <= 10; ++p)
+        numeri.ImpostaNumero(p, qint16(mie[p - 1]));
+    return numeri;
+}
+
+template <class T> T* Figlio(QWidget* finestra, const char* nome) {
+    T* c = finestra->findChild<T*>(QString::fromLatin1(nome));
+    if (!c)
+        qFatal("no control %s", nome);
+    return c;
+}
+
+void Clic(QWidget* finestra, const char* pulsante) {
+    Figlio<QPushButton>(finestra, pulsante)->click();
+}
+
+int PixelColorati(const QImage& immagine, QColor colore) {
+    int n = 0;
+    for (int y = 0; y < immagine.height(); ++y)
+        for (int x = 0; x < immagine.width(); ++x)
+            n += immagine.pixelColor(x, y) == colore;
+    return n;
+}
+
+const QColor BarraPremiata(0, 120, 215);
+const QColor BarraScelta(220, 60, 20);
+
+} // namespace
+
+class TestArchivioFinestre : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { ImpostaSostituzioniCaratteri(); }
+
+    // A file chosen in the archive window: the preview shows the columns found, the lines as
+    // read and the bad ones with their reason; the good lines are imported, newest first in
+    // the grid, and the same file again adds nothing.
+    void importaConAnteprima() {
+        TCartellaProva cartella;
+        cartella.Scrivi("estrazioni.csv", "Concorso;Data;N1;N2;N3;N4;N5;N6;Jolly\r\n"
+                                          "1;02/01/2020;3;8;15;22;29;33;41\r\n"
+                                          "2;04/01/2020;1;2;3;4;5;91;7\r\n"
+                                          "3;07/01/2020;10;20;30;40;50;60;\r\n");
+        TArchivioEstrazioni archivio(TArchivioEstrazioni::PercorsoPredefinito());
+        TFormArchivio f(6, archivio);
+        f.show();
+        QString formato, lette, esito;
+        QStringList scartate, anteprima;
+        auto guardaEImporta = [&](QWidget* modale) {
+            formato = Figlio<QLabel>(modale, "LabelFormato")->text();
+            lette = Figlio<QLabel>(modale, "LabelLette")->text();
+            auto* lista = Figlio<QListWidget>(modale, "ListaScartate");
+            for (int i = 0; i < lista->count(); ++i)
+                scartate.append(lista->item(i)->text());
+            auto* tabella = Figlio<QTableWidget>(modale, "Anteprima");
+            for (int r = 0; r < tabella->rowCount(); ++r)
+                anteprima.append(tabella->item(r, 1)->text());
+            QCOMPARE(Figlio<QPushButton>(modale, "BtnImporta")->text(),
+                     QStringLiteral("Importa le righe valide"));
+            Clic(modale, "BtnImporta");
+        };
+        RispondiInSequenza({ScegliFile(cartella.Percorso("estrazioni.csv")), guardaEImporta,
+                            Premi(QMessageBox::Ok, &esito)});
+        Clic(&f, "BtnImporta");
+        QVERIFY(formato.contains(QStringLiteral("data in colonna 2")));
+        QVERIFY(formato.contains(QStringLiteral("numero extra in colonna 9")));
+        QVERIFY(lette.startsWith(QStringLiteral("2 estrazioni lette, 1 righe")));
+        QCOMPARE(scartate, QStringList{"riga 3: 91 non è un numero del gioco"});
+        QCOMPARE(anteprima.size(), 4);
+        QCOMPARE(anteprima[0], QStringLiteral("(intestazione)"));
+        QCOMPARE(anteprima[1], QStringLiteral("02/01/2020"));
+        QCOMPARE(anteprima[2], QStringLiteral("91 non è un numero del gioco"));
+        QVERIFY(esito.contains(QStringLiteral("Estrazioni aggiunte all'archivio: 2.")));
+        QCOMPARE(archivio.Conta(6), qint64(2));
+        auto* griglia = Figlio<QTableWidget>(&f, "Tabella");
+        QCOMPARE(griglia->rowCount(), 2);
+        QCOMPARE(griglia->item(0, 0)->text(), QStringLiteral("07/01/2020"));
+        QCOMPARE(griglia->item(1, 2)->text().simplified(), QStringLiteral("3 8 15 22 29 33"));
+        QCOMPARE(griglia->item(1, 3)->text(), QStringLiteral("41"));
+
+        // Again: nothing added, the draws counted as already there.
+        RispondiInSequenza({ScegliFile(cartella.Percorso("estrazioni.csv")),
+                            [](QWidget* m) { Clic(m, "BtnImporta"); },
+                            Premi(QMessageBox::Ok, &esito)});
+        Clic(&f, "BtnImporta");
+        QVERIFY(esito.contains(QStringLiteral("Estrazioni aggiunte all'archivio: 0.")));
+        QVERIFY(esito.contains(QStringLiteral("Già nell'archivio, saltate: 2.")));
+        QCOMPARE(archivio.Conta(6), qint64(2));
+
+        // "Non importare" writes nothing.
+        cartella.Scrivi("altre.csv", "12/03/2021 1 2 3 4 5 6\n");
+        RispondiInSequenza({ScegliFile(cartella.Percorso("altre.csv")),
+                            [](QWidget* m) { Clic(m, "BtnAnnulla"); }});
+        Clic(&f, "BtnImporta");
+        QCOMPARE(archivio.Conta(6), qint64(2));
+    }
+
+    // An import stopped half way by the player leaves the archive as it was and says so.
+    void importaInterrotta() {
+        TCartellaProva cartella;
+        TArchivioEstrazioni archivio(TArchivioEstrazioni::PercorsoPredefinito());
+        archivio.Importa(6, {Estrazione({2000, 1, 1}, {1, 2, 3, 4, 5, 6})});
+        QByteArray file;
+        for (int i = 0; i < 8000; ++i)
+            file += QDate(1980, 1, 1).addDays(i).toString("yyyy-MM-dd").toLatin1() + ",1,2,3,4,5," +
+                    QByteArray::number(6 + i % 80) + "\n";
+        TFormImportaEstrazioni f("grande.csv", file, 6, archivio);
+        f.show();
+        QCOMPARE(f.Lettura().Estrazioni.size(), std::size_t(8000));
+        QString messaggio;
+        RispondiAlProssimoModale(Premi(QMessageBox::Ok, &messaggio));
+        QTimer::singleShot(0, &f, [&f] { Clic(&f, "BtnInterrompi"); });
+        QVERIFY(!f.Importa());
+        QVERIFY(messaggio.contains(QStringLiteral("l'archivio non è cambiato")));
+        QCOMPARE(archivio.Conta(6), qint64(1));
+        QVERIFY(!f.InCorso());
+        QVERIFY(Figlio<QPushButton>(&f, "BtnImporta")->isEnabled());
+    }
+
+    // A draw typed by hand, corrected and deleted through the grid; a draw on a date that has
+    // one is refused with the program's message and nothing changes.
+    void aggiungiCorreggiCancella() {
+        TCartellaProva cartella;
+        TArchivioEstrazioni archivio(TArchivioEstrazioni::PercorsoPredefinito());
+        archivio.Importa(5, {Estrazione({2022, 5, 3}, {1, 2, 3, 4, 5})});
+        TFormArchivio f(5, archivio);
+        f.show();
+        auto scrivi = [](QDate data, QList<int> numeri, int extra) {
+            return [=](QWidget* m) {
+                Figlio<QDateEdit>(m, "DataEstrazione")->setDate(data);
+                auto* caselle = Figlio<TLCasSelector>(m, "Numeri");
+                for (int k = 1; k <= numeri.size(); ++k) {
+                    caselle->Casella(k)->clear();
+                    QTest::keyClicks(caselle->Casella(k), QString::number(numeri[k - 1]));
+                }
+                Figlio<QSpinBox>(m, "NumeroExtra")->setValue(extra);
+                Clic(m, "BtnOK");
+            };
+        };
+        RispondiAlProssimoModale(scrivi({2022, 5, 7}, {44, 12, 90, 7, 31}, 8));
+        Clic(&f, "BtnAggiungi");
+        QCOMPARE(archivio.Estrazioni(5).back(), Estrazione({2022, 5, 7}, {7, 12, 31, 44, 90}, 8));
+        auto* griglia = Figlio<QTableWidget>(&f, "Tabella");
+        QCOMPARE(griglia->rowCount(), 2);
+
+        // The extra number among the drawn ones: the dialog says so and stays open.
+        TRegistroAvvisi avvisi;
+        TFormEstrazione dialogo(5, Estrazione({2022, 5, 9}, {1, 2, 3, 4, 5}, 0));
+        Figlio<QSpinBox>(&dialogo, "NumeroExtra")->setValue(3);
+        QVERIFY(!dialogo.Acquisisce());
+        QCOMPARE(avvisi.Messaggi.size(), 1);
+
+        // The newest row corrected onto the date of the other draw: refused, both kept.
+        griglia->selectRow(0);
+        QString errore;
+        RispondiInSequenza(
+            {scrivi({2022, 5, 3}, {44, 12, 90, 7, 31}, 8), Premi(QMessageBox::Ok, &errore)});
+        Clic(&f, "BtnCorreggi");
+        QVERIFY(errore.contains(QStringLiteral("già un'estrazione del 03/05/2022")));
+        QCOMPARE(archivio.Conta(5), qint64(2));
+        // Corrected for real.
+        griglia->selectRow(0);
+        RispondiAlProssimoModale(scrivi({2022, 5, 7}, {44, 12, 89, 7, 31}, 0));
+        Clic(&f, "BtnCorreggi");
+        QCOMPARE(archivio.Estrazioni(5).back(), Estrazione({2022, 5, 7}, {7, 12, 31, 44, 89}));
+        QCOMPARE(griglia->item(0, 2)->text().simplified(), QStringLiteral("7 12 31 44 89"));
+
+        griglia->selectRow(1);
+        RispondiAlProssimoModale(Premi(QMessageBox::Yes));
+        Clic(&f, "BtnCancella");
+        QCOMPARE(archivio.Estrazioni(5),
+                 std::vector<TEstrazione>{Estrazione({2022, 5, 7}, {7, 12, 31, 44, 89})});
+    }
+
+    // The draws shown exported, then imported into another archive: the same draws.
+    void esportaEReimporta() {
+        TCartellaProva cartella;
+        TArchivioEstrazioni archivio(cartella.Percorso("uno.db"));
+        const std::vector<TEstrazione> estrazioni{
+            Estrazione({2019, 1, 1}, {1, 2, 3, 4, 5, 6, 7}, 9),
+            Estrazione({2019, 1, 8}, {11, 22, 33, 44, 55, 66, 77}),
+            Estrazione({2019, 2, 1}, {10, 20, 30, 40, 50, 60, 70}, 1)};
+        archivio.Importa(7, estrazioni);
+        TFormArchivio f(7, archivio);
+        Figlio<QDateEdit>(&f, "DataAl")->setDate({2019, 1, 31});
+        QCOMPARE(f.Mostrate().size(), std::size_t(2));
+        RispondiAlProssimoModale(ScegliFile(cartella.Percorso("esportate.csv")));
+        Clic(&f, "BtnEsporta");
+        TArchivioEstrazioni altro(cartella.Percorso("due.db"));
+        TFormArchivio g(7, altro);
+        RispondiInSequenza({[](QWidget* m) { Clic(m, "BtnImporta"); }, Premi(QMessageBox::Ok)});
+        g.ImportaDa(cartella.Percorso("esportate.csv"));
+        QCOMPARE(altro.Estrazioni(7),
+                 std::vector<TEstrazione>(estrazioni.begin(), estrazioni.begin() + 2));
+    }
+
+    // The play tested against three draws: the counts, the summary with the spend at the
+    // game's price, the table newest first, the chart's prize bars, the text saved and the
+    // page printed with the chart on it.
+    void verifica() {
+        TCartellaProva cartella;
+        cartella.Scrivi("Pick6/10F5R.cmb", Sistema());
+        ImpostaPrezzoCombinazione(QStringLiteral("Superenalotto"), 1.5);
+        TArchivioEstrazioni archivio(TArchivioEstrazioni::PercorsoPredefinito());
+        archivio.Importa(6, {Estrazione({2023, 1, 3}, {3, 8, 15, 22, 29, 33}),   // 6 5 4 3
+                             Estrazione({2023, 1, 5}, {70, 71, 72, 73, 74, 75}), // nothing
+                             Estrazione({2023, 1, 7}, {3, 8, 41, 80, 81, 82})}); // 2 3 2 1
+        TFormVerificaArchivio f(6, cartella.Percorso("Pick6/10F5R.cmb"), "10F5R.cmb", Numeri(),
+                                "Superenalotto", archivio);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        Clic(&f, "BtnVerifica");
+        const TVerificaArchivio& v = f.Risultato();
+        QCOMPARE(v.Estrazioni(), qint64(3));
+        QCOMPARE(v.Migliore, (std::vector<quint8>{6, 0, 3}));
+        QCOMPARE(v.Totali[6], qint64(1));
+        QCOMPARE(v.Totali[3], qint64(2));
+        QCOMPARE(v.Totali[2], qint64(2));
+        QCOMPARE(v.EstrazioniPremiate, qint64(2));
+        QCOMPARE(v.SerieSenzaPremi, qint64(1));
+        const QString riepilogo = f.findChild<QLabel*>("LabelRiepilogo")->text();
+        QVERIFY(riepilogo.contains(QStringLiteral("Combinazioni con 6 numeri: 1")));
+        QVERIFY(riepilogo.contains(QStringLiteral("Estrazioni con almeno un premio: 2 su 3")));
+        QVERIFY(riepilogo.contains(QStringLiteral("Serie più lunga senza premi: 1 estrazioni")));
+        const QLocale locale = QLocale::system();
+        QVERIFY2(riepilogo.contains(locale.toCurrencyString(1.5 * 3 * 4).toHtmlEscaped()),
+                 qPrintable(riepilogo));
+        auto* tabella = Figlio<QTableWidget>(&f, "Tabella");
+        QCOMPARE(tabella->rowCount(), 3);
+        QCOMPARE(tabella->item(0, 0)->text(), QStringLiteral("07/01/2023"));
+        QCOMPARE(tabella->item(0, 2)->text(), QStringLiteral("3"));
+        QCOMPARE(tabella->item(2, 3)->text(), QStringLiteral("1")); // "Con 6" of the first draw
+        // Two draws with a prize: two bars in the prize colour, none for the draw without.
+        const QImage grafico = Figlio<QWidget>(&f, "Grafico")->grab().toImage();
+        QVERIFY(PixelColorati(grafico, BarraPremiata) > 100);
+
+        RispondiAlProssimoModale(ScegliFile(cartella.Percorso("verifica.Txt")));
+        Clic(&f, "BtnSalva");
+        const QByteArray testo = cartella.Leggi("verifica.Txt");
+        QVERIFY(testo.contains("Combinazioni con 6 numeri: 1 (il migliore in 1 estrazioni)\r\n"));
+        QVERIFY(testo.contains("03/01/2023   3  8 15 22 29 33"));
+
+        auto pagine = std::make_shared<TPagineImmagine>(150);
+        f.CreaStampante = [pagine] { return pagine; };
+        Clic(&f, "BtnStampa");
+        QCOMPARE(pagine->Lavori().size(), std::size_t(1));
+        QVERIFY(PixelColorati(pagine->Lavori()[0][0], BarraPremiata) > 1000);
+    }
+
+    // The statistics of a small archive: the table against the draws, the most absent chosen
+    // with their button, the chart marking them, and sent on.
+    void statistiche() {
+        TCartellaProva cartella;
+        TArchivioEstrazioni archivio(TArchivioEstrazioni::PercorsoPredefinito());
+        // 1..4 in the first three draws, 5 in two of them, 6 only in the first, 7 only in the last.
+        archivio.Importa(5, {Estrazione({2023, 1, 3}, {1, 2, 3, 4, 6}),
+                             Estrazione({2023, 1, 5}, {1, 2, 3, 4, 5}),
+                             Estrazione({2023, 1, 7}, {1, 2, 3, 4, 5}),
+                             Estrazione({2023, 1, 9}, {10, 11, 12, 13, 7})});
+        TFormStatistiche f(5, 2, archivio);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QCOMPARE(f.EstrazioniContate(), qint64(4));
+        const TStatisticaNumero& sei = f.Statistiche()[5];
+        QCOMPARE(sei.Uscite, qint64(1));
+        QCOMPARE(sei.RitardoAttuale, qint64(3));
+        QCOMPARE(f.Statistiche()[4].RitardoMassimo, qint64(1)); // 5: absent in the first and last
+        QCOMPARE(Figlio<QSpinBox>(&f, "SpinQuanti")->value(), 2);
+        Clic(&f, "BtnRitardatari");
+        // Absent for the most draws: 90 numbers never drawn (4) come before 6 (3); of those
+        // the lowest numbers first.
+        QCOMPARE(f.Scelti(), (std::vector<int>{8, 9}));
+        Figlio<QSpinBox>(&f, "SpinQuanti")->setValue(3);
+        Clic(&f, "BtnFrequenti");
+        QCOMPARE(f.Scelti(), (std::vector<int>{1, 2, 3}));
+        auto* tabella = Figlio<QTableWidget>(&f, "Tabella");
+        QCOMPARE(tabella->item(0, 1)->text(), QStringLiteral("3"));
+        // Sorted by a column with the header, by number.
+        tabella->sortItems(2, Qt::AscendingOrder);
+        QCOMPARE(tabella->item(0, 2)->text().toInt(), 0);
+        QCOMPARE(tabella->item(89, 2)->text().toInt(), 4);
+        const QImage grafico = Figlio<QWidget>(&f, "Grafico")->grab().toImage();
+        QVERIFY(PixelColorati(grafico, BarraScelta) > 50);
+        Clic(&f, "BtnInvia");
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+        QCOMPARE(f.Inviati(), (std::vector<int>{1, 2, 3}));
+    }
+
+    // From the main window: statistics sent to the number boxes, the boxes after them kept;
+    // a damaged archive reported, set aside and replaced by a new one at the player's word.
+    void finestraPrincipale() {
+        TCartellaProva cartella;
+        cartella.Scrivi("Pick6/10F5R.cmb", Sistema());
+        {
+            TArchivioEstrazioni archivio(TArchivioEstrazioni::PercorsoPredefinito());
+            archivio.Importa(6, {Estrazione({2023, 1, 3}, {1, 2, 3, 4, 5, 6})});
+        }
+        CreaGestoreSchemi();
+        SistemaSelezionato = 0;
+        {
+            TFormPrincipale f;
+            f.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&f));
+            auto* caselle = Figlio<TLCasSelector>(&f, "Caselle");
+            QCOMPARE(caselle->TotaleNumeri(), 10);
+            caselle->Casella(10)->setText("77");
+            RispondiAlProssimoModale([](QWidget* m) {
+                Figlio<QSpinBox>(m, "SpinQuanti")->setValue(4);
+                Clic(m, "BtnFrequenti");
+                Clic(m, "BtnInvia");
+            });
+            Clic(&f, "BtnStatistiche");
+            for (int k = 1; k <= 4; ++k)
+                QCOMPARE(caselle->Casella(k)->text(), QString::number(k));
+            QCOMPARE(caselle->Casella(5)->text(), QString());
+            QCOMPARE(caselle->Casella(10)->text(), QStringLiteral("77"));
+
+            // The archive's file damaged: told, kept aside, a new one made when asked.
+            const QString percorso = TArchivioEstrazioni::PercorsoPredefinito();
+            cartella.Scrivi("estrazioni.db", QByteArray(4096, 'x'));
+            QString avviso;
+            int righe = -1;
+            RispondiInSequenza(
+                {Premi(QMessageBox::Ok, &avviso), Premi(QMessageBox::Yes), [&righe](QWidget* m) {
+                     righe = Figlio<QTableWidget>(m, "Tabella")->rowCount();
+                     Clic(m, "BtnChiudi");
+                 }});
+            Clic(&f, "BtnArchivio");
+            QVERIFY(avviso.contains(QStringLiteral("danneggiato")));
+            QCOMPARE(righe, 0);
+            const QStringList messi =
+                QDir(CartellaDatiUtente())
+                    .entryList({QStringLiteral("estrazioni-danneggiato-*.db")});
+            QCOMPARE(messi.size(), 1);
+            QVERIFY(avviso.contains(messi[0]));
+            QCOMPARE(cartella.Leggi(messi[0]), QByteArray(4096, 'x'));
+            QVERIFY(QFileInfo::exists(percorso));
+        }
+        RilasciaGestoreSchemi();
+    }
+};
+
+QTEST_MAIN(TestArchivioFinestre)
+#include "tst_archivio_finestre.moc"
