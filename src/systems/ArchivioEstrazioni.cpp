@@ -21,10 +21,6 @@ constexpr int PassoAvanzamento = 256;
 
 std::atomic<int> connessioni{0};
 
-QString Testo(const char* italiano) {
-    return Traduci(QString::fromUtf8(italiano));
-}
-
 // SQLite's own codes for a file that is not a database or whose pages are damaged.
 bool ErroreDiDanno(const QSqlError& errore) {
     const QString codice = errore.nativeErrorCode();
@@ -100,7 +96,8 @@ TArchivioEstrazioni::TArchivioEstrazioni(const QString& percorso)
       connessione_(QStringLiteral("archivio-") + QString::number(++connessioni)) {
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
         throw EErroreArchivio(
-            Testo("Impossibile aprire l'archivio delle estrazioni: manca il modulo SQLite di Qt") +
+            Traduci(QStringLiteral(
+                "Impossibile aprire l'archivio delle estrazioni: manca il modulo SQLite di Qt")) +
             u'.');
     bool danneggiato = false;
     QString motivo;
@@ -127,14 +124,14 @@ TArchivioEstrazioni::TArchivioEstrazioni(const QString& percorso)
     QSqlDatabase::removeDatabase(connessione_);
     const QString accantonato = Accantona(percorso_);
     if (accantonato.isEmpty())
-        throw EErroreArchivio(Testo("L'archivio delle estrazioni è danneggiato e non è stato "
-                                    "possibile metterlo da parte") +
-                              QStringLiteral(": ") + percorso_);
-    throw EArchivioDanneggiato(Testo("L'archivio delle estrazioni è danneggiato") +
-                                   QStringLiteral(" (") + motivo + QStringLiteral("). ") +
-                                   Testo("Il file è stato conservato come") + u' ' + accantonato +
-                                   u'.',
-                               accantonato);
+        throw EErroreArchivio(Traduci(QStringLiteral("L'archivio delle estrazioni è danneggiato e "
+                                                     "non è stato possibile metterlo da parte: %1"))
+                                  .arg(percorso_));
+    throw EArchivioDanneggiato(
+        Traduci(QStringLiteral("L'archivio delle estrazioni è danneggiato (%1). Il file è stato "
+                               "conservato come %2 e non verrà più usato."))
+            .arg(motivo, accantonato),
+        accantonato);
 }
 
 TArchivioEstrazioni::~TArchivioEstrazioni() {
@@ -156,28 +153,29 @@ void TArchivioEstrazioni::Prepara() {
     if (!db.open()) {
         if (ErroreDiDanno(db.lastError()))
             throw EArchivioDanneggiato(db.lastError().databaseText(), {});
-        Fallito(Testo("Impossibile aprire l'archivio delle estrazioni"));
+        Fallito(Traduci(QStringLiteral("Impossibile aprire l'archivio delle estrazioni")));
     }
     QSqlQuery q(db);
     // The first read of the file finds out whether it is a database at all.
     if (!q.exec(QStringLiteral("PRAGMA quick_check"))) {
         if (ErroreDiDanno(q.lastError()))
             throw EArchivioDanneggiato(q.lastError().databaseText(), {});
-        Fallito(Testo("Impossibile aprire l'archivio delle estrazioni"));
+        Fallito(Traduci(QStringLiteral("Impossibile aprire l'archivio delle estrazioni")));
     }
     if (!q.next() || q.value(0).toString() != QStringLiteral("ok"))
         throw EArchivioDanneggiato(q.value(0).toString(), {});
     q.finish();
     if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
-        Fallito(Testo("Impossibile aprire l'archivio delle estrazioni"));
+        Fallito(Traduci(QStringLiteral("Impossibile aprire l'archivio delle estrazioni")));
     const int versione = q.value(0).toInt();
     q.finish();
     if (versione > VersioneSchema)
-        Fallito(Testo("L'archivio delle estrazioni è stato scritto da una versione più recente "
-                      "del programma"));
+        Fallito(Traduci(QStringLiteral(
+            "L'archivio delle estrazioni è stato scritto da una versione più recente "
+            "del programma")));
     if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !q.next() ||
         q.value(0).toString().compare(QStringLiteral("wal"), Qt::CaseInsensitive) != 0)
-        Fallito(Testo("Impossibile aprire l'archivio delle estrazioni"));
+        Fallito(Traduci(QStringLiteral("Impossibile aprire l'archivio delle estrazioni")));
     q.finish();
     q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     if (versione < VersioneSchema)
@@ -185,13 +183,14 @@ void TArchivioEstrazioni::Prepara() {
     // A file of ours has the table as we made it.
     if (!q.exec(
             QStringLiteral("SELECT gioco, data, numero, numeri, extra FROM estrazioni LIMIT 1")))
-        throw EArchivioDanneggiato(Testo("la tabella delle estrazioni manca o è alterata"), {});
+        throw EArchivioDanneggiato(
+            Traduci(QStringLiteral("la tabella delle estrazioni manca o è alterata")), {});
 }
 
 void TArchivioEstrazioni::Migra(int da) {
     QSqlDatabase db = QSqlDatabase::database(connessione_, false);
     if (!db.transaction())
-        Fallito(Testo("Impossibile scrivere nell'archivio delle estrazioni"));
+        Fallito(Traduci(QStringLiteral("Impossibile scrivere nell'archivio delle estrazioni")));
     QSqlQuery q(db);
     bool fatto = true;
     if (da < 1) {
@@ -199,7 +198,8 @@ void TArchivioEstrazioni::Migra(int da) {
         if (q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'")) &&
             q.next() && q.value(0).toInt() > 0) {
             db.rollback();
-            throw EArchivioDanneggiato(Testo("il file non è un archivio di estrazioni"), {});
+            throw EArchivioDanneggiato(
+                Traduci(QStringLiteral("il file non è un archivio di estrazioni")), {});
         }
         q.finish();
         fatto = q.exec(QStringLiteral("CREATE TABLE estrazioni ("
@@ -214,7 +214,7 @@ void TArchivioEstrazioni::Migra(int da) {
     fatto = fatto && q.exec(QStringLiteral("PRAGMA user_version = %1").arg(VersioneSchema));
     if (!fatto || !db.commit()) {
         db.rollback();
-        Fallito(Testo("Impossibile scrivere nell'archivio delle estrazioni"));
+        Fallito(Traduci(QStringLiteral("Impossibile scrivere nell'archivio delle estrazioni")));
     }
 }
 
@@ -231,7 +231,7 @@ std::vector<TEstrazione> TArchivioEstrazioni::Estrazioni(int K, QDate dal, QDate
     q.bindValue(QStringLiteral(":al"),
                 al.isValid() ? al.toString(FormatoData) : QStringLiteral("9999-99-99"));
     if (!q.exec())
-        Fallito(Testo("Impossibile leggere l'archivio delle estrazioni"));
+        Fallito(Traduci(QStringLiteral("Impossibile leggere l'archivio delle estrazioni")));
     std::vector<TEstrazione> estrazioni;
     while (q.next())
         if (const std::optional<TEstrazione> e = DaRiga(q, K))
@@ -244,7 +244,7 @@ qint64 TArchivioEstrazioni::Conta(int K) const {
     q.prepare(QStringLiteral("SELECT count(*) FROM estrazioni WHERE gioco = :gioco"));
     q.bindValue(QStringLiteral(":gioco"), K);
     if (!q.exec() || !q.next())
-        Fallito(Testo("Impossibile leggere l'archivio delle estrazioni"));
+        Fallito(Traduci(QStringLiteral("Impossibile leggere l'archivio delle estrazioni")));
     return q.value(0).toLongLong();
 }
 
@@ -253,7 +253,7 @@ QDate TArchivioEstrazioni::PrimaData(int K) const {
     q.prepare(QStringLiteral("SELECT min(data) FROM estrazioni WHERE gioco = :gioco"));
     q.bindValue(QStringLiteral(":gioco"), K);
     if (!q.exec() || !q.next())
-        Fallito(Testo("Impossibile leggere l'archivio delle estrazioni"));
+        Fallito(Traduci(QStringLiteral("Impossibile leggere l'archivio delle estrazioni")));
     return QDate::fromString(q.value(0).toString(), FormatoData);
 }
 
@@ -262,7 +262,7 @@ QDate TArchivioEstrazioni::UltimaData(int K) const {
     q.prepare(QStringLiteral("SELECT max(data) FROM estrazioni WHERE gioco = :gioco"));
     q.bindValue(QStringLiteral(":gioco"), K);
     if (!q.exec() || !q.next())
-        Fallito(Testo("Impossibile leggere l'archivio delle estrazioni"));
+        Fallito(Traduci(QStringLiteral("Impossibile leggere l'archivio delle estrazioni")));
     return QDate::fromString(q.value(0).toString(), FormatoData);
 }
 
@@ -270,7 +270,7 @@ TEsitoImportazione TArchivioEstrazioni::Importa(int K, const std::vector<TEstraz
                                                 const std::function<bool(int)>& avanzamento) {
     for (const TEstrazione& e : estrazioni)
         if (!EstrazioneValida(e, K))
-            Fallito(Testo("Estrazione non valida"));
+            Fallito(Traduci(QStringLiteral("Estrazione non valida")));
     // What the archive holds already, by date.
     std::map<QDate, TEstrazione> presenti;
     for (const TEstrazione& e : Estrazioni(K))
@@ -278,7 +278,7 @@ TEsitoImportazione TArchivioEstrazioni::Importa(int K, const std::vector<TEstraz
 
     QSqlDatabase db = QSqlDatabase::database(connessione_, false);
     if (!db.transaction())
-        Fallito(Testo("Impossibile scrivere nell'archivio delle estrazioni"));
+        Fallito(Traduci(QStringLiteral("Impossibile scrivere nell'archivio delle estrazioni")));
     TEsitoImportazione esito;
     QSqlQuery q(db);
     bool fatto =
@@ -307,39 +307,39 @@ TEsitoImportazione TArchivioEstrazioni::Importa(int K, const std::vector<TEstraz
     q.finish();
     if (!fatto || !db.commit()) {
         db.rollback();
-        Fallito(Testo("Impossibile scrivere nell'archivio delle estrazioni"));
+        Fallito(Traduci(QStringLiteral("Impossibile scrivere nell'archivio delle estrazioni")));
     }
     return esito;
 }
 
 void TArchivioEstrazioni::Aggiungi(int K, const TEstrazione& estrazione) {
     if (!EstrazioneValida(estrazione, K))
-        Fallito(Testo("Estrazione non valida"));
+        Fallito(Traduci(QStringLiteral("Estrazione non valida")));
     QSqlDatabase db = QSqlDatabase::database(connessione_, false);
     if (!db.transaction())
-        Fallito(Testo("Impossibile scrivere nell'archivio delle estrazioni"));
+        Fallito(Traduci(QStringLiteral("Impossibile scrivere nell'archivio delle estrazioni")));
     QSqlQuery q(db);
     q.prepare(QStringLiteral("INSERT INTO estrazioni (gioco, data, numero, numeri, extra)"
                              " VALUES (:gioco, :data, :numero, :numeri, :extra)"));
     Lega(q, K, estrazione);
     if (!q.exec()) {
         db.rollback();
-        throw EErroreArchivio(Testo("L'archivio ha già un'estrazione del") + u' ' +
-                              estrazione.Data.toString(QStringLiteral("dd/MM/yyyy")) + u'.');
+        throw EErroreArchivio(Traduci(QStringLiteral("L'archivio ha già un'estrazione del %1."))
+                                  .arg(estrazione.Data.toString(QStringLiteral("dd/MM/yyyy"))));
     }
     q.finish();
     if (!db.commit()) {
         db.rollback();
-        Fallito(Testo("Impossibile scrivere nell'archivio delle estrazioni"));
+        Fallito(Traduci(QStringLiteral("Impossibile scrivere nell'archivio delle estrazioni")));
     }
 }
 
 void TArchivioEstrazioni::Correggi(int K, QDate vecchiaData, const TEstrazione& nuova) {
     if (!EstrazioneValida(nuova, K))
-        Fallito(Testo("Estrazione non valida"));
+        Fallito(Traduci(QStringLiteral("Estrazione non valida")));
     QSqlDatabase db = QSqlDatabase::database(connessione_, false);
     if (!db.transaction())
-        Fallito(Testo("Impossibile scrivere nell'archivio delle estrazioni"));
+        Fallito(Traduci(QStringLiteral("Impossibile scrivere nell'archivio delle estrazioni")));
     QSqlQuery q(db);
     q.prepare(QStringLiteral("DELETE FROM estrazioni WHERE gioco = :gioco AND data = :data"));
     q.bindValue(QStringLiteral(":gioco"), K);
@@ -353,21 +353,21 @@ void TArchivioEstrazioni::Correggi(int K, QDate vecchiaData, const TEstrazione& 
         Lega(q, K, nuova);
         if (!q.exec()) {
             db.rollback();
-            throw EErroreArchivio(Testo("L'archivio ha già un'estrazione del") + u' ' +
-                                  nuova.Data.toString(QStringLiteral("dd/MM/yyyy")) + u'.');
+            throw EErroreArchivio(Traduci(QStringLiteral("L'archivio ha già un'estrazione del %1."))
+                                      .arg(nuova.Data.toString(QStringLiteral("dd/MM/yyyy"))));
         }
         q.finish();
     }
     if (!fatto || !db.commit()) {
         db.rollback();
-        Fallito(Testo("Impossibile scrivere nell'archivio delle estrazioni"));
+        Fallito(Traduci(QStringLiteral("Impossibile scrivere nell'archivio delle estrazioni")));
     }
 }
 
 void TArchivioEstrazioni::Cancella(int K, QDate data) {
     QSqlDatabase db = QSqlDatabase::database(connessione_, false);
     if (!db.transaction())
-        Fallito(Testo("Impossibile scrivere nell'archivio delle estrazioni"));
+        Fallito(Traduci(QStringLiteral("Impossibile scrivere nell'archivio delle estrazioni")));
     QSqlQuery q(db);
     q.prepare(QStringLiteral("DELETE FROM estrazioni WHERE gioco = :gioco AND data = :data"));
     q.bindValue(QStringLiteral(":gioco"), K);
@@ -376,6 +376,6 @@ void TArchivioEstrazioni::Cancella(int K, QDate data) {
     q.finish();
     if (!fatto || !db.commit()) {
         db.rollback();
-        Fallito(Testo("Impossibile scrivere nell'archivio delle estrazioni"));
+        Fallito(Traduci(QStringLiteral("Impossibile scrivere nell'archivio delle estrazioni")));
     }
 }

@@ -189,25 +189,22 @@ QString TFormatoEstrazioni::Descrizione(int K) const {
     else
         separatore = Traduci(QStringLiteral("spazi"));
     QStringList parti;
-    parti.append(Traduci(QStringLiteral("Separatore")) + QStringLiteral(": ") + separatore);
+    parti.append(Traduci(QStringLiteral("Separatore: %1")).arg(separatore));
     parti.append(Intestazione ? Traduci(QStringLiteral("con intestazione"))
                               : Traduci(QStringLiteral("senza intestazione")));
-    parti.append(Traduci(QStringLiteral("data in colonna")) + u' ' +
-                 QString::number(ColonnaData + 1));
+    parti.append(Traduci(QStringLiteral("data in colonna %1")).arg(ColonnaData + 1));
     if (ColonnaNumeroAnno >= 0)
-        parti.append(Traduci(QStringLiteral("concorso in colonna")) + u' ' +
-                     QString::number(ColonnaNumeroAnno + 1));
-    parti.append(Traduci(QStringLiteral("numeri nelle colonne")) + u' ' +
-                 QString::number(PrimaColonnaNumeri + 1) + u'-' +
-                 QString::number(PrimaColonnaNumeri + K));
+        parti.append(Traduci(QStringLiteral("concorso in colonna %1")).arg(ColonnaNumeroAnno + 1));
+    parti.append(Traduci(QStringLiteral("numeri nelle colonne %1-%2"))
+                     .arg(PrimaColonnaNumeri + 1)
+                     .arg(PrimaColonnaNumeri + K));
     if (ColonnaExtra >= 0)
-        parti.append(Traduci(QStringLiteral("numero extra in colonna")) + u' ' +
-                     QString::number(ColonnaExtra + 1));
+        parti.append(Traduci(QStringLiteral("numero extra in colonna %1")).arg(ColonnaExtra + 1));
     return parti.join(QStringLiteral(", "));
 }
 
 QString TRigaScartata::Messaggio() const {
-    return Traduci(QStringLiteral("riga")) + u' ' + Numero(Riga) + QStringLiteral(": ") + Motivo;
+    return Traduci(QStringLiteral("riga %1: %2")).arg(Numero(Riga), Motivo);
 }
 
 TFormatoEstrazioni RiconosciFormato(const QStringList& righe, int K) {
@@ -310,13 +307,12 @@ TRigaLetta LeggiRigaEstrazione(const QString& riga, const TFormatoEstrazioni& fo
     const std::optional<QDate> data = LeggiData(campo(formato.ColonnaData));
     if (!data) {
         letta.Motivo =
-            Citato(campo(formato.ColonnaData)) + u' ' + Traduci(QStringLiteral("non è una data"));
+            Traduci(QStringLiteral("%1 non è una data")).arg(Citato(campo(formato.ColonnaData)));
         return letta;
     }
     e.Data = *data;
     if (formato.PrimaColonnaNumeri + K > campi.size()) {
-        letta.Motivo =
-            Traduci(QStringLiteral("mancano dei numeri: ne servono")) + u' ' + QString::number(K);
+        letta.Motivo = Traduci(QStringLiteral("mancano dei numeri: ne servono %1")).arg(K);
         return letta;
     }
     for (int k = 0; k < K; ++k) {
@@ -324,12 +320,11 @@ TRigaLetta LeggiRigaEstrazione(const QString& riga, const TFormatoEstrazioni& fo
         const std::optional<int> n = Intero(testo);
         if (!n || *n < 1 || *n > MassimoNumero) {
             letta.Motivo =
-                Citato(testo) + u' ' + Traduci(QStringLiteral("non è un numero del gioco"));
+                Traduci(QStringLiteral("%1 non è un numero del gioco")).arg(Citato(testo));
             return letta;
         }
         if (std::find(e.Numeri.begin(), e.Numeri.begin() + k, *n) != e.Numeri.begin() + k) {
-            letta.Motivo = Traduci(QStringLiteral("il numero è ripetuto")) + QStringLiteral(": ") +
-                           QString::number(*n);
+            letta.Motivo = Traduci(QStringLiteral("il numero è ripetuto: %1")).arg(*n);
             return letta;
         }
         e.Numeri[std::size_t(k)] = static_cast<quint8>(*n);
@@ -340,7 +335,7 @@ TRigaLetta LeggiRigaEstrazione(const QString& riga, const TFormatoEstrazioni& fo
         const std::optional<int> n = Intero(testo);
         if (!n || *n > 9999) {
             letta.Motivo =
-                Citato(testo) + u' ' + Traduci(QStringLiteral("non è un numero di concorso"));
+                Traduci(QStringLiteral("%1 non è un numero di concorso")).arg(Citato(testo));
             return letta;
         }
         e.NumeroAnno = *n;
@@ -348,13 +343,13 @@ TRigaLetta LeggiRigaEstrazione(const QString& riga, const TFormatoEstrazioni& fo
     if (const QString testo = campo(formato.ColonnaExtra); !testo.isEmpty()) {
         const std::optional<int> n = Intero(testo);
         if (!n || *n < 1 || *n > MassimoNumero) {
-            letta.Motivo = Traduci(QStringLiteral("numero extra")) + u' ' + Citato(testo) + u' ' +
-                           Traduci(QStringLiteral("non è un numero del gioco"));
+            letta.Motivo = Traduci(QStringLiteral("numero extra %1 non è un numero del gioco"))
+                               .arg(Citato(testo));
             return letta;
         }
         if (std::find(e.Numeri.begin(), e.Numeri.begin() + K, *n) != e.Numeri.begin() + K) {
-            letta.Motivo = Traduci(QStringLiteral("il numero extra è tra i numeri estratti")) +
-                           QStringLiteral(": ") + QString::number(*n);
+            letta.Motivo =
+                Traduci(QStringLiteral("il numero extra è tra i numeri estratti: %1")).arg(*n);
             return letta;
         }
         e.Extra = *n;
@@ -391,8 +386,8 @@ TLetturaEstrazioni LeggiEstrazioni(const QByteArray& byte, int K) {
             else
                 lettura.Scartate.push_back(
                     {i + 1,
-                     Traduci(QStringLiteral("un'altra estrazione ha la stessa data alla riga")) +
-                         u' ' + Numero(lettura.RigheEstrazioni[posto->second])});
+                     Traduci(QStringLiteral("un'altra estrazione ha la stessa data alla riga %1"))
+                         .arg(Numero(lettura.RigheEstrazioni[posto->second]))});
             continue;
         }
         lettura.Estrazioni.push_back(*letta.Estrazione);

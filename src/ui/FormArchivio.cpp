@@ -148,10 +148,10 @@ void TFormArchivio::AggiornaGriglia() {
         Tabella->setItem(r, 3, Voce(e.Extra ? QString::number(e.Extra) : QString()));
     }
     const QLocale italiano(QLocale::Italian);
-    LabelConteggio->setText(italiano.toString(archivio_.Conta(Gioco())) + u' ' +
-                            Traduci(QStringLiteral("estrazioni nell'archivio")) +
-                            QStringLiteral(", ") + italiano.toString(qint64(mostrate_.size())) +
-                            u' ' + Traduci(QStringLiteral("nelle date scelte")));
+    LabelConteggio->setText(
+        Traduci(QStringLiteral("%1 estrazioni nell'archivio, %2 nelle date scelte"))
+            .arg(italiano.toString(archivio_.Conta(Gioco())),
+                 italiano.toString(qint64(mostrate_.size()))));
     BtnCorreggi->setEnabled(false);
     BtnCancella->setEnabled(false);
 }
@@ -253,8 +253,8 @@ void TFormArchivio::BtnCancellaClick() {
         return;
     const TEstrazione vecchia = *scelta;
     if (QMessageBox::question(this, TitoloApplicazione(),
-                              Traduci(QStringLiteral("Cancellare l'estrazione del")) + u' ' +
-                                  vecchia.Data.toString(QStringLiteral("dd/MM/yyyy")) + u'?',
+                              Traduci(QStringLiteral("Cancellare l'estrazione del %1?"))
+                                  .arg(vecchia.Data.toString(QStringLiteral("dd/MM/yyyy"))),
                               QMessageBox::Yes | QMessageBox::No,
                               QMessageBox::No) != QMessageBox::Yes)
         return;

@@ -18,7 +18,7 @@ TFormEstrazione::TFormEstrazione(int K, const TEstrazione& estrazione, QWidget* 
     setFixedSize(400, 200);
     setFont(Carattere(QStringLiteral("MS Sans Serif"), 11));
     setWindowTitle(Traduci(QStringLiteral("Estrazione")) + QStringLiteral(" - ") +
-                   Traduci(QStringLiteral("Pick %1").arg(K)));
+                   Traduci(QStringLiteral("Pick %1")).arg(K));
 
     Crea<QLabel>(this, "LabelData", {10, 12, 100, 20})->setText(Traduci(QStringLiteral("Data")));
     DataEstrazione = CampoData(this, "DataEstrazione", {110, 10, 120, 24});
@@ -50,7 +50,7 @@ TFormEstrazione::TFormEstrazione(int K, const TEstrazione& estrazione, QWidget* 
         ->setText(Traduci(QStringLiteral("Numero extra")));
     NumeroExtra = Crea<QSpinBox>(this, "NumeroExtra", {110, 106, 120, 24});
     NumeroExtra->setRange(0, 90);
-    NumeroExtra->setSpecialValueText(Traduci(QStringLiteral("nessuno")));
+    NumeroExtra->setSpecialValueText(Traduci(QStringLiteral("Nessuno")));
     NumeroExtra->setValue(estrazione.Extra);
 
     auto* BtnOK = Pulsante(this, "BtnOK", {10, 160, 100, 29}, QStyle::SP_DialogOkButton);

@@ -41,8 +41,7 @@ TFormImportaEstrazioni::TFormImportaEstrazioni(const QString& nomeFile, const QB
                    QFileInfo(nomeFile).fileName());
 
     auto* LabelFile = Crea<QLabel>(this, "LabelFile", {10, 8, 620, 18});
-    LabelFile->setText(Traduci(QStringLiteral("File")) + QStringLiteral(": ") + nomeFile + u' ' +
-                       QStringLiteral("(") + Traduci(QStringLiteral("Pick %1").arg(K)) + u')');
+    LabelFile->setText(Traduci(QStringLiteral("File: %1 (Pick %2)")).arg(nomeFile).arg(K));
     LabelFormato = Crea<QLabel>(this, "LabelFormato", {10, 28, 620, 32});
     LabelFormato->setWordWrap(true);
     LabelFormato->setText(lettura_.Formato.Descrizione(K));
@@ -96,20 +95,19 @@ TFormImportaEstrazioni::TFormImportaEstrazioni(const QString& nomeFile, const QB
     }
 
     LabelLette = Crea<QLabel>(this, "LabelLette", {10, 274, 620, 18});
-    QString lette = Numero(qint64(lettura_.Estrazioni.size())) + u' ' +
-                    Traduci(QStringLiteral("estrazioni lette")) + QStringLiteral(", ") +
-                    Numero(qint64(lettura_.Scartate.size())) + u' ' +
-                    Traduci(QStringLiteral("righe che non si possono leggere"));
+    QString lette =
+        Traduci(QStringLiteral("%1 estrazioni lette, %2 righe che non si possono leggere"))
+            .arg(Numero(qint64(lettura_.Estrazioni.size())),
+                 Numero(qint64(lettura_.Scartate.size())));
     if (lettura_.Ripetute > 0)
-        lette += QStringLiteral(", ") + Numero(lettura_.Ripetute) + u' ' +
-                 Traduci(QStringLiteral("ripetute nel file"));
+        lette += Traduci(QStringLiteral(", %1 ripetute nel file")).arg(Numero(lettura_.Ripetute));
     LabelLette->setText(lette);
     ListaScartate = Crea<QListWidget>(this, "ListaScartate", {10, 294, 620, 140});
     for (std::size_t i = 0; i < lettura_.Scartate.size() && i < std::size_t(ErroriMostrati); ++i)
         ListaScartate->addItem(lettura_.Scartate[i].Messaggio());
     if (lettura_.Scartate.size() > std::size_t(ErroriMostrati))
-        ListaScartate->addItem(Traduci(QStringLiteral("... e altre")) + u' ' +
-                               Numero(qint64(lettura_.Scartate.size()) - ErroriMostrati));
+        ListaScartate->addItem(Traduci(QStringLiteral("... e altre %1"))
+                                   .arg(Numero(qint64(lettura_.Scartate.size()) - ErroriMostrati)));
 
     Avanzamento = Crea<QProgressBar>(this, "Avanzamento", {10, 442, 620, 20});
     Avanzamento->setRange(0, std::max<int>(1, int(lettura_.Estrazioni.size())));
@@ -182,18 +180,18 @@ bool TFormImportaEstrazioni::Importa() {
 }
 
 QString TFormImportaEstrazioni::TestoEsito() const {
-    QString testo = Traduci(QStringLiteral("Estrazioni aggiunte all'archivio")) +
-                    QStringLiteral(": ") + Numero(esito_.Aggiunte) + u'.';
+    QString testo = Traduci(QStringLiteral("Estrazioni aggiunte all'archivio: %1."))
+                        .arg(Numero(esito_.Aggiunte));
     if (esito_.GiaPresenti > 0) {
-        testo += u'\n' + Traduci(QStringLiteral("Già nell'archivio, saltate")) +
-                 QStringLiteral(": ") + Numero(esito_.GiaPresenti) + u'.';
+        testo += u'\n' + Traduci(QStringLiteral("Già nell'archivio, saltate: %1."))
+                             .arg(Numero(esito_.GiaPresenti));
         if (esito_.Diverse > 0)
-            testo += u'\n' + Numero(esito_.Diverse) + u' ' +
-                     Traduci(QStringLiteral("di esse hanno numeri diversi da quelli dell'archivio, "
-                                            "che sono stati tenuti."));
+            testo += u'\n' + Traduci(QStringLiteral("%1 di esse hanno numeri diversi da quelli "
+                                                    "dell'archivio, che sono stati tenuti."))
+                                 .arg(Numero(esito_.Diverse));
     }
     if (!lettura_.Scartate.empty())
-        testo += u'\n' + Traduci(QStringLiteral("Righe non importate")) + QStringLiteral(": ") +
-                 Numero(qint64(lettura_.Scartate.size())) + u'.';
+        testo += u'\n' + Traduci(QStringLiteral("Righe non importate: %1."))
+                             .arg(Numero(qint64(lettura_.Scartate.size())));
     return testo;
 }

@@ -570,18 +570,18 @@ void TFormPrincipale::ImpostaNumeriScelti(const std::vector<int>& numeri) {
     // What the boxes hold now, by place: the boxes beyond the numbers sent keep it.
     TCombinazione caselle(static_cast<qint16>(Caselle->TotaleNumeri()));
     for (int k = 1; k <= Caselle->TotaleNumeri(); ++k)
-        caselle.ImpostaNumero(k, static_cast<qint16>(
-                                     InteroDecimale(RimuoviSpazi(Caselle->Casella(k)->text()))
-                                         .value_or(0)));
+        caselle.ImpostaNumero(
+            k, static_cast<qint16>(
+                   InteroDecimale(RimuoviSpazi(Caselle->Casella(k)->text())).value_or(0)));
     const int inviati = std::min(static_cast<int>(numeri.size()), Caselle->TotaleNumeri());
     for (int k = 1; k <= inviati; ++k)
         caselle.ImpostaNumero(k, static_cast<qint16>(numeri[std::size_t(k - 1)]));
     Caselle->ImpostaCombinazione(caselle);
     if (static_cast<int>(numeri.size()) > Caselle->TotaleNumeri())
         QMessageBox::information(this, TitoloApplicazione(),
-                                 Traduci(QStringLiteral("Le caselle sono")) + u' ' +
-                                     QString::number(Caselle->TotaleNumeri()) + QStringLiteral(": ") +
-                                     Traduci(QStringLiteral("sono stati inviati i primi numeri scelti.")));
+                                 Traduci(QStringLiteral("Le caselle sono %1: sono stati inviati i "
+                                                        "primi %1 numeri scelti."))
+                                     .arg(Caselle->TotaleNumeri()));
 }
 
 void TFormPrincipale::BtnHelpClick() {

@@ -45,7 +45,7 @@ TFormStatistiche::TFormStatistiche(int K, int caselle, TArchivioEstrazioni& arch
     setFixedSize(820, 600);
     setFont(Carattere(QStringLiteral("MS Sans Serif"), 11));
     setWindowTitle(Traduci(QStringLiteral("Statistiche")) + QStringLiteral(" - ") +
-                   Traduci(QStringLiteral("Pick %1").arg(K)));
+                   Traduci(QStringLiteral("Pick %1")).arg(K));
 
     Crea<QLabel>(this, "LabelDal", {10, 12, 30, 20})->setText(Traduci(QStringLiteral("Dal")));
     DataDal = CampoData(this, "DataDal", {40, 10, 110, 24});
@@ -163,8 +163,8 @@ void TFormStatistiche::Aggiorna() {
             intervallo.push_back(e);
     contate_ = static_cast<qint64>(intervallo.size());
     statistiche_ = StatisticheNumeri(intervallo, K_);
-    LabelEstrazioni->setText(QLocale(QLocale::Italian).toString(contate_) + u' ' +
-                             Traduci(QStringLiteral("estrazioni contate")));
+    LabelEstrazioni->setText(Traduci(QStringLiteral("%1 estrazioni contate"))
+                                 .arg(QLocale(QLocale::Italian).toString(contate_)));
 
     const std::vector<int> scelti = Scelti();
     const QSignalBlocker fermo(Tabella);
@@ -233,8 +233,8 @@ void TFormStatistiche::AggiornaScelti() {
     QStringList testo;
     for (int n : scelti)
         testo.append(QString::number(n));
-    LabelScelti->setText(Traduci(QStringLiteral("Scelti")) + QStringLiteral(" (") +
-                         QString::number(scelti.size()) + QStringLiteral("): ") + testo.join(u' '));
+    LabelScelti->setText(Traduci(QStringLiteral("Scelti (%1): %2"))
+                             .arg(QString::number(scelti.size()), testo.join(u' ')));
     BtnInvia->setEnabled(!scelti.empty());
     Grafico->update();
 }

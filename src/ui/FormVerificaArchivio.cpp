@@ -83,7 +83,7 @@ TFormVerificaArchivio::TFormVerificaArchivio(int K, const QString& percorsoSiste
     QStringList titoli{Traduci(QStringLiteral("Data")), Traduci(QStringLiteral("Numeri estratti")),
                        Traduci(QStringLiteral("Migliore"))};
     for (int h = K; h >= 2; --h)
-        titoli.append(Traduci(QStringLiteral("Con")) + u' ' + QString::number(h));
+        titoli.append(Traduci(QStringLiteral("Con %1")).arg(h));
     Tabella->setColumnCount(static_cast<int>(titoli.size()));
     Tabella->setHorizontalHeaderLabels(titoli);
     Tabella->verticalHeader()->hide();
@@ -130,9 +130,8 @@ TFormVerificaArchivio::~TFormVerificaArchivio() = default;
 void TFormVerificaArchivio::Sviluppa() {
     colonne_.Svuota();
     SviluppaSistema(percorso_, colonne_, numeri_);
-    LabelGiocata->setText(Traduci(QStringLiteral("Giocata")) + QStringLiteral(": ") + nome_ +
-                          QStringLiteral(" (") + Numero(colonne_.Conteggio()) + u' ' +
-                          Traduci(QStringLiteral("combinazioni")) + u')');
+    LabelGiocata->setText(Traduci(QStringLiteral("Giocata: %1 (%2 combinazioni)"))
+                              .arg(nome_, Numero(colonne_.Conteggio())));
 }
 
 void TFormVerificaArchivio::CaricaGiocata(const QString& file) {
@@ -203,44 +202,38 @@ void TFormVerificaArchivio::DisegnaGrafico(QPainter& pittore, const QRectF& area
 
 QStringList TFormVerificaArchivio::Riepilogo() const {
     QStringList righe;
-    righe.append(Traduci(QStringLiteral("Giocata")) + QStringLiteral(": ") + nome_ +
-                 QStringLiteral(", ") + Numero(verifica_.Combinazioni) + u' ' +
-                 Traduci(QStringLiteral("combinazioni")));
+    righe.append(Traduci(QStringLiteral("Giocata: %1 (%2 combinazioni)"))
+                     .arg(nome_, Numero(verifica_.Combinazioni)));
     const qint64 n = verifica_.Estrazioni();
     if (n == 0) {
         righe.append(Traduci(QStringLiteral("Nessuna estrazione dell'archivio nelle date scelte")));
         return righe;
     }
-    righe.append(Traduci(QStringLiteral("Estrazioni dal")) + u' ' + Data(estrazioni_.front().Data) +
-                 u' ' + Traduci(QStringLiteral("al")) + u' ' + Data(estrazioni_.back().Data) +
-                 QStringLiteral(": ") + Numero(n));
+    righe.append(
+        Traduci(QStringLiteral("Estrazioni dal %1 al %2: %3"))
+            .arg(Data(estrazioni_.front().Data), Data(estrazioni_.back().Data), Numero(n)));
     for (int h = K_; h >= verifica_.MinimoPremio; --h)
-        righe.append(Traduci(QStringLiteral("Combinazioni con")) + u' ' + QString::number(h) +
-                     u' ' + Traduci(QStringLiteral("numeri")) + QStringLiteral(": ") +
-                     Numero(verifica_.Totali[std::size_t(h)]) + QStringLiteral(" (") +
-                     Traduci(QStringLiteral("il migliore in")) + u' ' +
-                     Numero(verifica_.EstrazioniPerMigliore[std::size_t(h)]) + u' ' +
-                     Traduci(QStringLiteral("estrazioni")) + u')');
-    righe.append(Traduci(QStringLiteral("Estrazioni con almeno un premio")) + QStringLiteral(": ") +
-                 Numero(verifica_.EstrazioniPremiate) + u' ' + Traduci(QStringLiteral("su")) +
-                 u' ' + Numero(n));
-    righe.append(Traduci(QStringLiteral("Serie più lunga senza premi")) + QStringLiteral(": ") +
-                 Numero(verifica_.SerieSenzaPremi) + u' ' + Traduci(QStringLiteral("estrazioni")));
+        righe.append(
+            Traduci(QStringLiteral("Combinazioni con %1 numeri: %2 (il migliore in %3 estrazioni)"))
+                .arg(QString::number(h), Numero(verifica_.Totali[std::size_t(h)]),
+                     Numero(verifica_.EstrazioniPerMigliore[std::size_t(h)])));
+    righe.append(Traduci(QStringLiteral("Estrazioni con almeno un premio: %1 su %2"))
+                     .arg(Numero(verifica_.EstrazioniPremiate), Numero(n)));
+    righe.append(Traduci(QStringLiteral("Serie più lunga senza premi: %1 estrazioni"))
+                     .arg(Numero(verifica_.SerieSenzaPremi)));
     const double prezzo = PrezzoCombinazione(nomeGioco_);
     if (prezzo > 0) {
         const QLocale locale = QLocale::system();
-        righe.append(Traduci(QStringLiteral("Spesa")) + QStringLiteral(": ") + Numero(n) + u' ' +
-                     Traduci(QStringLiteral("estrazioni")) + QStringLiteral(" x ") +
-                     Numero(verifica_.Combinazioni) + u' ' +
-                     Traduci(QStringLiteral("combinazioni")) + QStringLiteral(" x ") +
-                     locale.toCurrencyString(prezzo) + QStringLiteral(" = ") +
-                     locale.toCurrencyString(prezzo * double(n) * double(verifica_.Combinazioni)));
+        righe.append(
+            Traduci(QStringLiteral("Spesa: %1 estrazioni x %2 combinazioni x %3 = %4"))
+                .arg(Numero(n), Numero(verifica_.Combinazioni), locale.toCurrencyString(prezzo),
+                     locale.toCurrencyString(prezzo * double(n) * double(verifica_.Combinazioni))));
     } else if (nomeGioco_.isEmpty()) {
         righe.append(Traduci(QStringLiteral("Spesa: nessun gioco selezionato")));
     } else {
         righe.append(
-            Traduci(QStringLiteral("Spesa: nessun prezzo della combinazione per il gioco")) + u' ' +
-            nomeGioco_);
+            Traduci(QStringLiteral("Spesa: nessun prezzo della combinazione per il gioco %1"))
+                .arg(nomeGioco_));
     }
     return righe;
 }
@@ -251,7 +244,7 @@ QStringList TFormVerificaArchivio::RigheEstrazioni() const {
                      Traduci(QStringLiteral("Numeri estratti")).leftJustified(24) +
                      Traduci(QStringLiteral("Migliore")).leftJustified(10);
     for (int h = K_; h >= 2; --h)
-        titolo += (Traduci(QStringLiteral("Con")) + u' ' + QString::number(h)).rightJustified(8);
+        titolo += (Traduci(QStringLiteral("Con %1")).arg(h)).rightJustified(8);
     righe.append(titolo);
     for (std::size_t i = 0; i < estrazioni_.size() && i < verifica_.Migliore.size(); ++i) {
         QString riga = Data(estrazioni_[i].Data).leftJustified(12);
