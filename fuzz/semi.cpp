@@ -3,6 +3,7 @@
 // translation. Usage: fuzz_semi <source folder> <corpus folder>
 #include "layouts/GestoreSchemi.h"
 #include "printing/ImpTabulato.h"
+#include "systems/Estrazioni.h"
 #include "systems/FileGioco.h"
 
 #include <QBuffer>
@@ -80,6 +81,31 @@ int main(int argc, char* argv[]) {
         }
         gestore.Corrente = schemi - 1;
         fatto &= gestore.Salva(corpus + QStringLiteral("/tikets/%1").arg(schemi));
+    }
+
+    // Files of draws: the program's own export and the forms lotteries and players keep.
+    {
+        std::vector<TEstrazione> estrazioni;
+        for (int i = 0; i < 12; ++i) {
+            TEstrazione e;
+            e.Data = QDate(2020, 1, 2).addDays(3 * i);
+            e.Quanti = 6;
+            for (int k = 0; k < 6; ++k)
+                e.Numeri[std::size_t(k)] = static_cast<quint8>(1 + (i * 7 + k * 13) % 90);
+            std::sort(e.Numeri.begin(), e.Numeri.begin() + 6);
+            e.NumeroAnno = i % 2 ? i + 1 : 0;
+            e.Extra = i % 3 ? 0 : 90 - i;
+            estrazioni.push_back(e);
+        }
+        fatto &= Scrivi(corpus + QStringLiteral("/estrazioni/csv"),
+                        char(1) + TestoCsvEstrazioni(estrazioni, 6));
+        fatto &= Scrivi(corpus + QStringLiteral("/estrazioni/spazi"),
+                        QByteArray(1, char(0)) + "12-03-23   3  8 15 22 29\n14-03-23 1 2 3 4 5\n");
+        fatto &= Scrivi(corpus + QStringLiteral("/estrazioni/intestazione"),
+                        QByteArray("\x02") +
+                            "Concorso\tData\tN1\tN2\tN3\tN4\tN5\tN6\tN7\tJolly\r\n"
+                            "30\t2023-03-12\t3\t8\t15\t22\t29\t33\t41\t90\r\n"
+                            "31\t2023/03/14\t1\t2\t3\t4\t5\t91\t7\t\r\n");
     }
 
     fatto &= Scrivi(corpus + QStringLiteral("/lingua/English.txt"),

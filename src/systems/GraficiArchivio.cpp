@@ -112,6 +112,10 @@ void DisegnaGraficoVerifica(QPainter& p, const QRectF& area,
         p.drawText(QPointF(x, g.bottom() + misure.height() * 0.3 + misure.ascent()), testo);
         ultimaX = x;
     }
+    p.setPen(Qt::black);
+    p.drawText(QRectF(g.left() + 4, area.top(), g.width(), misure.height()),
+               Qt::AlignLeft | Qt::AlignTop,
+               Traduci(QStringLiteral("Miglior risultato per estrazione (in blu: con un premio)")));
     p.restore();
 }
 

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QtTest>
 
 namespace {
@@ -341,6 +342,30 @@ private slots:
         Clic(&f, "BtnInvia");
         QCOMPARE(f.result(), int(QDialog::Accepted));
         QCOMPARE(f.Inviati(), (std::vector<int>{1, 2, 3}));
+    }
+
+    // F1 in each of the archive's windows opens the help at the archive's page.
+    void aiuto() {
+        TCartellaProva cartella;
+        cartella.CopiaGuida();
+        TArchivioEstrazioni archivio(TArchivioEstrazioni::PercorsoPredefinito());
+        TFormArchivio a(6, archivio);
+        TFormStatistiche s(6, 6, archivio);
+        for (QWidget* f : std::initializer_list<QWidget*>{&a, &s}) {
+            f->show();
+            QVERIFY(QTest::qWaitForWindowExposed(f));
+            QString frammento, testo;
+            RispondiAlProssimoModale([&](QWidget* m) {
+                auto* aiuto = Figlio<QTextBrowser>(m, "Testo");
+                frammento = aiuto->source().fragment();
+                testo = aiuto->toPlainText();
+                m->close();
+            });
+            QTest::keyClick(f, Qt::Key_F1);
+            QCOMPARE(frammento, QStringLiteral("6"));
+            QVERIFY(testo.contains(QStringLiteral("Verifica sull'Archivio")));
+            f->hide();
+        }
     }
 
     // From the main window: statistics sent to the number boxes, the boxes after them kept;
