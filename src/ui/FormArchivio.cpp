@@ -4,6 +4,7 @@
 #include "FormEstrazione.h"
 #include "FormImportaEstrazioni.h"
 #include "base/Blocchi.h"
+#include "base/CartelleUtente.h"
 #include "base/Impostazioni.h"
 #include "base/Lingua.h"
 #include "controls/ChiediFile.h"
@@ -165,12 +166,11 @@ const TEstrazione* TFormArchivio::Selezionata() const {
 }
 
 void TFormArchivio::BtnImportaClick() {
-    const QString file =
-        ChiediFile(this, false, Traduci(QStringLiteral("Importa Estrazioni")), FiltroEstrazioni,
-                   QString(), UltimaCartella(QStringLiteral("Estrazioni"), QDir::homePath()));
+    const QString file = ChiediFileUtente(
+        this, false, Traduci(QStringLiteral("Importa Estrazioni")), FiltroEstrazioni, QString(),
+        QStringLiteral("Estrazioni"), CartellaDatiUtente());
     if (file.isEmpty())
         return;
-    RicordaCartella(QStringLiteral("Estrazioni"), file);
     ImportaDa(file);
 }
 
@@ -192,9 +192,9 @@ void TFormArchivio::ImportaDa(const QString& file) {
 }
 
 void TFormArchivio::BtnEsportaClick() {
-    const QString file = ChiediFile(this, true, Traduci(QStringLiteral("Esporta...")),
-                                    QStringLiteral("Estrazioni (*.csv)"), QStringLiteral("csv"),
-                                    UltimaCartella(QStringLiteral("Estrazioni"), QDir::homePath()));
+    const QString file = ChiediFileUtente(
+        this, true, Traduci(QStringLiteral("Esporta...")), QStringLiteral("Estrazioni (*.csv)"),
+        QStringLiteral("csv"), QStringLiteral("Estrazioni"), CartellaDatiUtente());
     if (file.isEmpty())
         return;
     if (QFileInfo::exists(file) &&
@@ -203,7 +203,6 @@ void TFormArchivio::BtnEsportaClick() {
                               QMessageBox::Yes | QMessageBox::No,
                               QMessageBox::No) != QMessageBox::Yes)
         return;
-    RicordaCartella(QStringLiteral("Estrazioni"), file);
     EsportaIn(file);
 }
 

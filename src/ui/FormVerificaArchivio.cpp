@@ -110,9 +110,10 @@ TFormVerificaArchivio::TFormVerificaArchivio(int K, const QString& percorsoSiste
 
     CollegaComando(BtnVerifica, this, [this] { Verifica(); });
     CollegaComando(BtnFile, this, [this] {
-        const QString file = ChiediFile(this, false, Traduci(QStringLiteral("Carica Sistema")),
-                                        QStringLiteral("Tnm file (*.Tnm)"), QStringLiteral("Tnm"),
-                                        CartellaSistemi());
+        const QString file =
+            ChiediFileUtente(this, false, Traduci(QStringLiteral("Carica Sistema")),
+                             QStringLiteral("Tnm file (*.Tnm)"), QStringLiteral("Tnm"),
+                             QStringLiteral("Giocate"), CartellaSistemi());
         if (!file.isEmpty())
             CaricaGiocata(file);
     });
@@ -261,9 +262,9 @@ QStringList TFormVerificaArchivio::RigheEstrazioni() const {
 }
 
 void TFormVerificaArchivio::BtnSalvaClick() {
-    const QString nome =
-        ChiediFile(this, true, Traduci(QStringLiteral("Salva come Txt")),
-                   QStringLiteral("Txt file (*.Txt)"), QStringLiteral("Txt"), CartellaSistemi());
+    const QString nome = ChiediFileUtente(this, true, Traduci(QStringLiteral("Salva come Txt")),
+                                          QStringLiteral("Txt file (*.Txt)"), QStringLiteral("Txt"),
+                                          QStringLiteral("Testi"), CartellaSistemi());
     if (nome.isEmpty())
         return;
     QByteArray testo;
