@@ -3,6 +3,7 @@
 #include "ArchivioFinestre.h"
 #include "FormEstrazione.h"
 #include "FormImportaEstrazioni.h"
+#include "base/Avvisi.h"
 #include "base/Blocchi.h"
 #include "base/CartelleUtente.h"
 #include "base/Impostazioni.h"
@@ -26,8 +27,9 @@
 
 namespace {
 
-// A file of draws larger than this is not a file of draws.
-constexpr qint64 MassimoFile = 64 * 1024 * 1024;
+// A file of draws larger than this is not a file of draws (a century and a half of draws of
+// every wheel of a game takes a few megabytes).
+constexpr qint64 MassimoFile = 16 * 1024 * 1024;
 const QString FiltroEstrazioni = QStringLiteral("Estrazioni (*.csv *.txt);;* (*)");
 
 QTableWidgetItem* Voce(const QString& testo) {
@@ -182,11 +184,18 @@ void TFormArchivio::ImportaDa(const QString& file) {
         throw EErroreIO(Traduci(QStringLiteral(
                             "Il file è troppo grande per essere un archivio di estrazioni")) +
                         u'.');
-    const QByteArray contenuto = ingresso.readAll();
-    if (ingresso.error() != QFileDevice::NoError)
-        throw EErroreIO(Traduci(QStringLiteral("Errore durante il caricamento del file")) + u'.');
-    TFormImportaEstrazioni importa(file, contenuto, Gioco(), archivio_, this);
-    importa.exec();
+    std::unique_ptr<TFormImportaEstrazioni> importa;
+    {
+        const TCursoreOccupato occupato; // reading and checking every line
+        const QByteArray contenuto = ingresso.readAll();
+        if (ingresso.error() != QFileDevice::NoError)
+            throw EErroreIO(Traduci(QStringLiteral("Errore durante il caricamento del file")) +
+                            u'.');
+        importa =
+            std::make_unique<TFormImportaEstrazioni>(file, contenuto, Gioco(), archivio_, this);
+    }
+    importa->exec();
+    importa.reset();
     ImpostaIntervallo();
     AggiornaGriglia();
 }
