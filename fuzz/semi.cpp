@@ -108,6 +108,29 @@ int main(int argc, char* argv[]) {
                             "31\t2023/03/14\t1\t2\t3\t4\t5\t91\t7\t\r\n");
     }
 
+    // A picture of a small blank ticket at 100 dpi: three blocks of 5 x 4 outlined boxes, as
+    // the grid reader takes it (width byte, resolution byte, grey, then the pixels).
+    {
+        constexpr int larghezza = 8 + 150 * 2, altezza = 140;
+        QByteArray immagine(3 + larghezza * altezza, char(250));
+        immagine[0] = char(150);
+        immagine[1] = char((100 - 40) / 3);
+        immagine[2] = 0;
+        const double scala = 100 / 25.4;
+        for (int b = 0; b < 3; ++b)
+            for (int c = 0; c < 5; ++c)
+                for (int r = 0; r < 4; ++r) {
+                    const int x0 = int((5 + b * 25 + c * 4.2) * scala);
+                    const int y0 = int((8 + r * 3.6) * scala);
+                    const int x1 = x0 + int(2.6 * scala), y1 = y0 + int(2.0 * scala);
+                    for (int y = y0; y <= y1; ++y)
+                        for (int x = x0; x <= x1; ++x)
+                            if (y == y0 || y == y1 || x == x0 || x == x1)
+                                immagine[3 + y * larghezza + x] = char(20);
+                }
+        fatto &= Scrivi(corpus + QStringLiteral("/rileva_schedina/scheda"), immagine);
+    }
+
     fatto &= Scrivi(corpus + QStringLiteral("/lingua/English.txt"),
                     Leggi(sorgenti + QStringLiteral("/data/languages/English.txt")));
     if (!fatto)

@@ -895,6 +895,9 @@ TRilevamentoSchedina LeggiGriglia(std::vector<TForma> caselle, double mmX, doubl
     angolo(4, true);
     const double rotazione = sommaAngoli / sommaPesi * 180.0 / M_PI;
     const double radianti = rotazione * M_PI / 180.0;
+    // The fitted grid turns as the neighbours said, or the boxes were put in the wrong places.
+    if (!(std::abs(rotazione - rotazione0) <= 1.0))
+        return esito;
 
     // The box's size from the boxes on the grid; a rectangle's frame grows with the rotation.
     std::vector<double> larghezze, altezze;
@@ -951,6 +954,9 @@ TRilevamentoSchedina LeggiGriglia(std::vector<TForma> caselle, double mmX, doubl
     esito.CaselleBlocco = int(std::count_if(occupate.begin(), occupate.end(), [&](int quanti) {
         return 2 * quanti >= int(tenuti.size());
     }));
+    // Blocks that do not agree on their cells are no ticket's.
+    if (2 * esito.CaselleBlocco < int(occupate.size()) || esito.CaselleBlocco < 9)
+        return {};
     esito.BlocchiPerRiga = perRiga;
     esito.BlocchiPerSchedina = blocchiTotali;
     esito.CaselleTrovate = trovate;
