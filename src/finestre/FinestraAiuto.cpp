@@ -4,6 +4,7 @@
 #include "base/Lingua.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QShortcut>
@@ -11,8 +12,19 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+QString CartellaAiuto() {
+    const QString italiana = QStringLiteral("help");
+    const QString cartella = QDir::cleanPath(Traduci(italiana));
+    // Only a folder of the program's own: the table is a file its user may have written.
+    if (cartella.isEmpty() || QDir::isAbsolutePath(cartella) || cartella == u".." ||
+        cartella.startsWith(QStringLiteral("../")) ||
+        !QFileInfo::exists(PercorsoProgramma(cartella + QStringLiteral("/index.html"))))
+        return italiana;
+    return cartella;
+}
+
 QString FileAiuto() {
-    return PercorsoProgramma(QStringLiteral("help/index.html"));
+    return PercorsoProgramma(CartellaAiuto() + QStringLiteral("/index.html"));
 }
 
 TFinestraAiuto::TFinestraAiuto(int argomento, QWidget* parent) : QDialog(parent) {

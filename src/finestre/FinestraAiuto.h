@@ -23,5 +23,9 @@ void AiutoConF1(QWidget* finestra, int argomento);
 // The window's help button and F1 both open the help at the window's topic.
 void CollegaAiuto(QWidget* finestra, QAbstractButton* pulsante, int argomento);
 
-// The help page beside the program.
+// The folder of the help pages in the program folder: the one the translation table names on
+// its line for "help" (its language's pages), when that is a folder of the program with an
+// index page; else "help", the Italian pages.
+QString CartellaAiuto();
+// The first page of the help.
 QString FileAiuto();

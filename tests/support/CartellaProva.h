@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -41,12 +42,16 @@ public:
         InizializzaAmbiente(dir_.path() + QStringLiteral("/tornamatica"));
     }
 
-    // The program's help pages, copied from the sources into the folder's help/.
+    // The program's help pages in every language, copied from the sources into the folder's
+    // help/.
     void CopiaGuida() const {
         const QDir sorgenti(QStringLiteral(CARTELLA_SORGENTI "/data/help"));
-        QDir().mkpath(Percorso("help"));
-        for (const QString& file : sorgenti.entryList(QDir::Files))
+        QDirIterator giro(sorgenti.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (giro.hasNext()) {
+            const QString file = sorgenti.relativeFilePath(giro.next());
+            QDir().mkpath(QFileInfo(Percorso("help/" + file)).path());
             QVERIFY(QFile::copy(sorgenti.filePath(file), Percorso("help/" + file)));
+        }
     }
 
 private:

@@ -9,6 +9,7 @@
 #include "base/Lingua.h"
 #include "controls/GrigliaTesti.h"
 #include "controls/LCasSelector.h"
+#include "finestre/FinestraAiuto.h"
 #include "layouts/FormEditSchema.h"
 #include "layouts/FormSelezionaGioco.h"
 #include "layouts/GestoreSchemi.h"
@@ -90,12 +91,13 @@ private:
     // A text the user reads: in the English edition, no word of the program's Italian.
     void Testo(const QWidget* w, const QString& testo, const QString& dove) {
         // The main window's label over the list of games keeps the text of its design in
-        // every edition.
-        static const QSet<QString> fissi{QStringLiteral("Tipo di sistemi")};
-        if (!inglese_ || testo.isEmpty() || fissi.contains(testo))
+        // every edition (the help names it as the window shows it).
+        static const QStringList fissi{QStringLiteral("Tipo di sistemi")};
+        if (!inglese_ || testo.isEmpty())
             return;
-        QString parola;
-        const QString fine = testo + u' ';
+        QString parola, fine = testo + u' ';
+        for (const QString& fisso : fissi)
+            fine.remove(fisso);
         for (const QChar c : fine) {
             if (Lettera(c)) {
                 parola += c.toLower();
@@ -239,7 +241,7 @@ private:
 };
 
 // The Italian words of the program: those of the texts it gives to Traduci that no English
-// translation uses ("file", "Test", "Pick" are both).
+// translation uses ("file", "Test", "Pick" are both) and that are no English words too.
 QSet<QString> ParoleItaliane() {
     const auto parole = [](const QString& testo) {
         QSet<QString> insieme;
@@ -261,6 +263,9 @@ QSet<QString> ParoleItaliane() {
         italiane.unite(parole(t.key()));
         inglesi.unite(parole(CercaTraduzione(t.key()).value_or(QString())));
     }
+    // Words written the same in English.
+    for (const char* anche : {"come", "per", "due", "con", "sin", "quota", "alto", "verso", "uno"})
+        inglesi.insert(QString::fromLatin1(anche));
     return italiane.subtract(inglesi);
 }
 
@@ -294,6 +299,13 @@ const std::vector<TFinestra>& Finestre() {
          [](TGiro& g) {
              TFormIntro f;
              g.Mostra(f);
+         }},
+        {"aiuto",
+         [](TGiro& g) {
+             TFinestraAiuto f(TFormPrincipale::ArgomentoAiuto);
+             g.Guarda(f, QStringLiteral("index.html"));
+             f.Testo->setSource(f.Testo->source().resolved(QUrl(QStringLiteral("sistemi.html"))));
+             g.Guarda(f, QStringLiteral("sistemi.html"));
          }},
         {"principale",
          [](TGiro& g) {
@@ -393,6 +405,7 @@ private slots:
                 QVERIFY(QFile::copy(catalogo.filePath(nome),
                                     cartella.Percorso(QStringLiteral("Pick%1/").arg(K) + nome)));
         }
+        cartella.CopiaGuida();
         if (inglese) {
             QVERIFY(QFile::copy(QStringLiteral(CARTELLA_SORGENTI "/data/languages/English.txt"),
                                 cartella.Percorso("language.txt")));
