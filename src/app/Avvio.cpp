@@ -12,6 +12,9 @@
 #include <QTranslator>
 
 int EseguiTornamatica(QApplication& applicazione) {
+    // The name of the user's folders (~/.local/share/tornamatica, ...), whatever the
+    // executable is called.
+    QCoreApplication::setApplicationName(QStringLiteral("tornamatica"));
     InizializzaAmbiente(QCoreApplication::applicationFilePath());
     QTranslator traduzioneQt;
     if (CaricaTraduzioneQt(traduzioneQt))
