@@ -18,11 +18,17 @@
 #include "support/CartellaProva.h"
 #include "support/RegistroAvvisi.h"
 #include "support/TestiDaTradurre.h"
+#include "systems/ArchivioEstrazioni.h"
 #include "systems/Catalogo.h"
 #include "systems/Colonne.h"
 #include "ui/FormAnalisiSistema.h"
+#include "ui/FormArchivio.h"
 #include "ui/FormControllaEstrazione.h"
+#include "ui/FormEstrazione.h"
+#include "ui/FormImportaEstrazioni.h"
 #include "ui/FormPrincipale.h"
+#include "ui/FormStatistiche.h"
+#include "ui/FormVerificaArchivio.h"
 #include "ui/FormVisualizzaComb.h"
 
 #include <QAbstractScrollArea>
@@ -38,6 +44,7 @@
 #include <QSignalSpy>
 #include <QStyleOption>
 #include <QTableWidget>
+#include <QRegularExpression>
 #include <QTextBrowser>
 #include <QtTest>
 #include <functional>
@@ -228,7 +235,18 @@ private:
                           griglia->ColWidths(c));
                 }
         } else if (auto* browser = qobject_cast<QTextBrowser*>(w)) {
-            Testo(w, browser->document()->toPlainText(), QStringLiteral("page"));
+            // The page's prose: names of files and commands, in code, are what they are.
+            QFile pagina(browser->source().toLocalFile());
+            if (!pagina.open(QIODevice::ReadOnly)) {
+                Difetto(w, QStringLiteral("no page ") + browser->source().toString());
+                return;
+            }
+            static const QRegularExpression codice(QStringLiteral("<code>.*?</code>"),
+                                                   QRegularExpression::DotMatchesEverythingOption);
+            QTextDocument documento;
+            documento.setHtml(QString::fromUtf8(pagina.readAll()).remove(codice));
+            const QString prosa = documento.toPlainText();
+            Testo(w, prosa, QStringLiteral("page"));
         } else if (auto* campo = qobject_cast<QLineEdit*>(w)) {
             Testo(w, campo->placeholderText(), QStringLiteral("placeholder"));
         }
@@ -264,7 +282,8 @@ QSet<QString> ParoleItaliane() {
         inglesi.unite(parole(CercaTraduzione(t.key()).value_or(QString())));
     }
     // Words written the same in English.
-    for (const char* anche : {"come", "per", "due", "con", "sin", "quota", "alto", "verso", "uno"})
+    for (const char* anche :
+         {"come", "per", "due", "con", "sin", "quota", "alto", "verso", "uno", "data"})
         inglesi.insert(QString::fromLatin1(anche));
     return italiane.subtract(inglesi);
 }
@@ -278,6 +297,27 @@ TCombinazione Numeri(int quanti) {
 
 QString Sistema(int K, const char* nome) {
     return CartellaGioco(K) + u'/' + QString::fromLatin1(nome);
+}
+
+// A few draws of Pick 6, some of them hitting the numbers of Numeri(10); put in the archive.
+std::vector<TEstrazione> Estrazioni(TArchivioEstrazioni* archivio = nullptr) {
+    std::vector<TEstrazione> estrazioni;
+    for (int i = 0; i < 12; ++i) {
+        TEstrazione e;
+        e.Data = QDate(2023, 1, 3).addDays(3 * i);
+        e.Quanti = 6;
+        for (int n = 0; n < 6; ++n)
+            e.Numeri[std::size_t(n)] = static_cast<quint8>(1 + (7 * i + 3 * n) % 88);
+        std::sort(e.Numeri.begin(), e.Numeri.begin() + 6);
+        e.Extra = i % 2 ? 0 : 89; // above every drawn number
+        estrazioni.push_back(e);
+    }
+    if (archivio)
+        archivio->Importa(6, estrazioni);
+    return estrazioni;
+}
+void Estrazioni(TArchivioEstrazioni& archivio) {
+    Estrazioni(&archivio);
 }
 
 template <class T> T* Controllo(QWidget& finestra, const char* nome) {
@@ -359,6 +399,45 @@ const std::vector<TFinestra>& Finestre() {
                  estratti->Casella(k)->setText(QString::number(3 * k + 1));
              Controllo<QPushButton>(f, "BtnControlla")->click();
              g.Guarda(f, QStringLiteral("checked"));
+         }},
+        {"archivio",
+         [](TGiro& g) {
+             TArchivioEstrazioni archivio(TArchivioEstrazioni::PercorsoPredefinito());
+             Estrazioni(archivio);
+             TFormArchivio f(6, archivio);
+             g.Mostra(f);
+         }},
+        {"estrazione",
+         [](TGiro& g) {
+             TFormEstrazione f(6, Estrazioni().front());
+             g.Mostra(f);
+         }},
+        {"importa estrazioni",
+         [](TGiro& g) {
+             TArchivioEstrazioni archivio(TArchivioEstrazioni::PercorsoPredefinito());
+             TFormImportaEstrazioni f(QStringLiteral("draws.csv"),
+                                      "Concorso;Data;N1;N2;N3;N4;N5;N6;Jolly\r\n"
+                                      "1;02/01/2020;3;8;15;22;29;33;41\r\n"
+                                      "2;04/01/2020;1;2;3;4;5;91;7\r\n",
+                                      6, archivio);
+             g.Mostra(f);
+         }},
+        {"verifica sull'archivio",
+         [](TGiro& g) {
+             TArchivioEstrazioni archivio(TArchivioEstrazioni::PercorsoPredefinito());
+             Estrazioni(archivio);
+             TFormVerificaArchivio f(6, Sistema(6, "10F5R.cmb"), QStringLiteral("10F5R.cmb"),
+                                     Numeri(10), QStringLiteral("Superenalotto"), archivio);
+             g.Guarda(f, QStringLiteral("before"));
+             Controllo<QPushButton>(f, "BtnVerifica")->click();
+             g.Guarda(f, QStringLiteral("tested"));
+         }},
+        {"statistiche",
+         [](TGiro& g) {
+             TArchivioEstrazioni archivio(TArchivioEstrazioni::PercorsoPredefinito());
+             Estrazioni(archivio);
+             TFormStatistiche f(6, 10, archivio);
+             g.Mostra(f);
          }},
         {"analisi del sistema",
          [](TGiro& g) {
