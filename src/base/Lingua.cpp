@@ -4,6 +4,7 @@
 #include "Testi.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace {
@@ -93,4 +94,10 @@ std::optional<QString> CercaTraduzione(const QString& testo) {
         return lunghezza > 0 ? riga.mid(inizio, lunghezza) : QString();
     }
     return std::nullopt;
+}
+
+QLocale LocaleEdizione() {
+    if (QFileInfo::exists(FileLingua()))
+        return QLocale::system();
+    return QLocale(QLocale::Italian, QLocale::Italy);
 }

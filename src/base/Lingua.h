@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <optional>
 
@@ -20,6 +21,10 @@ QString Traduci(const QString& testo);
 // The translation the table holds for the text: the first matching line's, nothing when no
 // line matches (a line may translate a text into itself).
 std::optional<QString> CercaTraduzione(const QString& testo);
+
+// How the edition writes numbers and how Qt's own dialogs speak: Italian, as the program,
+// when there is no language.txt; with one, the system's.
+QLocale LocaleEdizione();
 
 // Marks an Italian text written in one place and given to Traduci in another (a table of
 // captions, a message handed to a helper), so that the check of the translation tables finds

@@ -1,15 +1,13 @@
 #include "TraduzioneQt.h"
 
-#include "base/CartelleUtente.h"
+#include "base/Lingua.h"
 
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 QLocale LinguaFinestreQt() {
-    if (QFileInfo::exists(FileLingua()))
-        return QLocale::system();
-    return QLocale(QLocale::Italian, QLocale::Italy);
+    return LocaleEdizione();
 }
 
 bool CaricaTraduzioneQt(QTranslator& traduzione) {

@@ -100,7 +100,7 @@ int PrimaData(const QStringList& campi) {
 }
 
 QString Numero(int n) {
-    return QLocale(QLocale::Italian).toString(n);
+    return LocaleEdizione().toString(n);
 }
 
 } // namespace

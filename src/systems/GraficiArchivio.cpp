@@ -28,7 +28,7 @@ double Passo(double massimo, int n) {
 }
 
 QString Etichetta(double valore) {
-    return QLocale(QLocale::Italian).toString(valore, 'g', 6);
+    return LocaleEdizione().toString(valore, 'g', 6);
 }
 
 // The frame of a chart: the plotting area inside margins for the marks, the horizontal lines
@@ -151,9 +151,13 @@ void DisegnaGraficoNumeri(QPainter& p, const QRectF& area, const std::vector<dou
         const double y = g.bottom() - g.height() * attesa / massimo;
         p.setPen(QPen(QColor(0, 150, 0), 0, Qt::DashLine));
         p.drawLine(QPointF(g.left(), y), QPointF(g.right(), y));
+        // On a white ground, so that the bars under it do not hide its letters.
+        const QString testo = Traduci(QStringLiteral("attesa"));
+        const double largo = misure.horizontalAdvance(testo) + 4;
+        const QRectF posto(g.right() - 4 - largo, y - misure.height(), largo, misure.height());
+        p.fillRect(posto, Qt::white);
         p.setPen(QColor(0, 120, 0));
-        p.drawText(QRectF(g.left(), y - misure.height(), g.width() - 4, misure.height()),
-                   Qt::AlignRight | Qt::AlignBottom, Traduci(QStringLiteral("attesa")));
+        p.drawText(posto, Qt::AlignCenter, testo);
     }
     p.setPen(Qt::black);
     p.drawText(QRectF(g.left() + 4, area.top(), g.width(), misure.height()),

@@ -4,7 +4,6 @@
 #include "base/Lingua.h"
 #include "controls/Costruttori.h"
 #include "finestre/FinestraAiuto.h"
-#include "finestre/TraduzioneQt.h"
 #include "systems/Catalogo.h"
 
 #include <QDateTime>
@@ -40,7 +39,7 @@ QString Percentuale(double quota) {
         return QStringLiteral("100%");
     // Only a full share reads 100: one just below it would round up to "100,0%". Decimals as
     // the edition writes them: Italian without a table, the system's with one.
-    return LinguaFinestreQt().toString(std::min(quota * 100, 99.9), 'f', 1) + u'%';
+    return LocaleEdizione().toString(std::min(quota * 100, 99.9), 'f', 1) + u'%';
 }
 
 TFormAnalisiSistema::TFormAnalisiSistema(const QString& percorso, const QString& nome, int N, int K,
@@ -158,7 +157,7 @@ void TFormAnalisiSistema::Mostra(const TLivelli& livelli) {
         };
         cella(0, QString::number(riga.Estratti));
         cella(1, QString::number(riga.PremioMinimo));
-        cella(2, LinguaFinestreQt().toString(riga.PremioMedio, 'f', 2));
+        cella(2, LocaleEdizione().toString(riga.PremioMedio, 'f', 2));
         for (int h = 2; h <= K_; ++h)
             cella(h + 1, h <= riga.Estratti ? Percentuale(riga.Almeno[std::size_t(h)]) : QString());
     }

@@ -150,11 +150,11 @@ void TFormArchivio::AggiornaGriglia() {
         Tabella->setItem(r, 2, Voce(numeri));
         Tabella->setItem(r, 3, Voce(e.Extra ? QString::number(e.Extra) : QString()));
     }
-    const QLocale italiano(QLocale::Italian);
+    const QLocale locale = LocaleEdizione();
     LabelConteggio->setText(
         Traduci(QStringLiteral("%1 estrazioni nell'archivio, %2 nelle date scelte"))
-            .arg(italiano.toString(archivio_.Conta(Gioco())),
-                 italiano.toString(qint64(mostrate_.size()))));
+            .arg(locale.toString(archivio_.Conta(Gioco())),
+                 locale.toString(qint64(mostrate_.size()))));
     BtnCorreggi->setEnabled(false);
     BtnCancella->setEnabled(false);
 }

@@ -19,7 +19,7 @@
 namespace {
 
 QString Numero(qint64 n) {
-    return QLocale(QLocale::Italian).toString(n);
+    return LocaleEdizione().toString(n);
 }
 
 QTableWidgetItem* Voce(const QString& testo) {

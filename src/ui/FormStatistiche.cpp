@@ -33,7 +33,7 @@ public:
 };
 
 QString Percento(double x) {
-    return QLocale(QLocale::Italian).toString(100.0 * x, 'f', 2) + u'%';
+    return LocaleEdizione().toString(100.0 * x, 'f', 2) + u'%';
 }
 
 } // namespace
@@ -164,25 +164,25 @@ void TFormStatistiche::Aggiorna() {
     contate_ = static_cast<qint64>(intervallo.size());
     statistiche_ = StatisticheNumeri(intervallo, K_);
     LabelEstrazioni->setText(Traduci(QStringLiteral("%1 estrazioni contate"))
-                                 .arg(QLocale(QLocale::Italian).toString(contate_)));
+                                 .arg(LocaleEdizione().toString(contate_)));
 
     const std::vector<int> scelti = Scelti();
     const QSignalBlocker fermo(Tabella);
     Tabella->setSortingEnabled(false);
     Tabella->clearContents();
     Tabella->setRowCount(static_cast<int>(statistiche_.size()));
-    const QLocale italiano(QLocale::Italian);
+    const QLocale locale = LocaleEdizione();
     for (int r = 0; r < static_cast<int>(statistiche_.size()); ++r) {
         const TStatisticaNumero& s = statistiche_[std::size_t(r)];
         Tabella->setItem(r, CNumero, new TVoceNumerica(s.Numero, QString::number(s.Numero)));
         Tabella->setItem(r, CUscite,
-                         new TVoceNumerica(double(s.Uscite), italiano.toString(s.Uscite)));
+                         new TVoceNumerica(double(s.Uscite), locale.toString(s.Uscite)));
         Tabella->setItem(
             r, CRitardo,
-            new TVoceNumerica(double(s.RitardoAttuale), italiano.toString(s.RitardoAttuale)));
+            new TVoceNumerica(double(s.RitardoAttuale), locale.toString(s.RitardoAttuale)));
         Tabella->setItem(
             r, CRitardoMassimo,
-            new TVoceNumerica(double(s.RitardoMassimo), italiano.toString(s.RitardoMassimo)));
+            new TVoceNumerica(double(s.RitardoMassimo), locale.toString(s.RitardoMassimo)));
         Tabella->setItem(r, CFrequenza, new TVoceNumerica(s.Frequenza, Percento(s.Frequenza)));
         const double scarto = s.FrequenzaAttesa > 0 ? s.Frequenza / s.FrequenzaAttesa - 1 : 0;
         Tabella->setItem(r, CScarto,

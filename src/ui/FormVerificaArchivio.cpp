@@ -28,7 +28,7 @@
 namespace {
 
 QString Numero(qint64 n) {
-    return QLocale(QLocale::Italian).toString(n);
+    return LocaleEdizione().toString(n);
 }
 
 QString Data(QDate d) {
