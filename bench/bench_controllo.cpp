@@ -1,50 +1,93 @@
-// Checking a draw against a play of 1,000,000 combinations, against a plain pass over the list.
+// Checking a draw against a play, against the floor: one pass over an array of the same
+// combinations counting each one's drawn numbers. At three sizes.
+#include "Pavimento.h"
 #include "systems/ControlloEstrazione.h"
 
 #include <benchmark/benchmark.h>
+#include <map>
 #include <random>
 
 namespace {
 
-const TListaColonne& Lista() {
-    static TListaColonne lista;
-    static const bool pronta = [] {
+struct TGiocata {
+    TListaColonne lista;
+    std::vector<TColonna> vettore;
+};
+
+const TGiocata& Giocata(int n) {
+    static std::map<int, std::unique_ptr<TGiocata>> giocate;
+    std::unique_ptr<TGiocata>& g = giocate[n];
+    if (!g) {
+        g = std::make_unique<TGiocata>();
         std::mt19937 caso(9);
-        lista.Inizializza();
-        for (int i = 0; i < 1'000'000; ++i) {
+        g->lista.Inizializza();
+        for (int i = 0; i < n; ++i) {
             TColonna c{};
             for (int j = 0; j < 6; ++j)
                 c[std::size_t(j)] = static_cast<quint8>(caso() % 90 + 1);
-            lista.Aggiungi(c);
+            g->lista.Aggiungi(c);
+            g->vettore.push_back(c);
         }
-        return true;
-    }();
-    (void)pronta;
-    return lista;
+    }
+    return *g;
 }
 
 void BM_ControllaEstrazione(benchmark::State& stato) {
+    const TGiocata& g = Giocata(int(stato.range(0)));
     const std::vector<int> estratti{3, 17, 29, 44, 61, 88};
     const TCombinazione giocatore(0);
-    for (auto _ : stato)
-        benchmark::DoNotOptimize(ControllaEstrazione(Lista(), estratti, giocatore));
-    stato.counters["combinazioni_al_s"] =
-        benchmark::Counter(1'000'000, benchmark::Counter::kIsIterationInvariantRate);
+    std::array<quint8, 256> estratto{};
+    for (int e : estratti)
+        estratto[std::size_t(e)] = 1;
+    pavimento::ControIlPavimento(
+        stato, [&] { benchmark::DoNotOptimize(ControllaEstrazione(g.lista, estratti, giocatore)); },
+        [&] {
+            std::array<qint64, 11> conti{};
+            for (const TColonna& c : g.vettore) {
+                int presi = 0;
+                for (quint8 v : c) {
+                    if (v == 0)
+                        break;
+                    presi += estratto[v];
+                }
+                ++conti[std::size_t(presi)];
+            }
+            benchmark::DoNotOptimize(conti);
+        });
+    stato.counters["combinazioni"] = double(stato.range(0));
 }
-BENCHMARK(BM_ControllaEstrazione)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ControllaEstrazione)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
-// The same walk reading one byte of every combination.
-void BM_PassaggioSemplice(benchmark::State& stato) {
-    for (auto _ : stato) {
-        unsigned somma = 0;
-        for (const TNodoColonna* n = Lista().Testa(); n; n = n->Successivo)
-            somma += n->Colonna[0];
-        benchmark::DoNotOptimize(somma);
-    }
-    stato.counters["combinazioni_al_s"] =
-        benchmark::Counter(1'000'000, benchmark::Counter::kIsIterationInvariantRate);
+// A walk of the list through Successivo against the same pass over the array.
+void BM_PassaggioLista(benchmark::State& stato) {
+    const TGiocata& g = Giocata(int(stato.range(0)));
+    pavimento::ControIlPavimento(
+        stato,
+        [&] {
+            unsigned somma = 0;
+            for (const TNodoColonna* n = g.lista.Testa(); n; n = n->Successivo)
+                somma += n->Colonna[0];
+            benchmark::DoNotOptimize(somma);
+        },
+        [&] {
+            unsigned somma = 0;
+            for (const TColonna& c : g.vettore)
+                somma += c[0];
+            benchmark::DoNotOptimize(somma);
+        });
+    stato.counters["combinazioni"] = double(stato.range(0));
 }
-BENCHMARK(BM_PassaggioSemplice)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PassaggioLista)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
