@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <utility>
@@ -136,71 +137,110 @@ QString ColonnaInTesto(const TColonna& colonna, bool allinea) {
 }
 
 void TListaColonne::Svuota() {
-    blocchi_.clear();
-    liberi_ = nullptr;
-    liberiNellUltimo_ = 0;
-    byteOccupati_ = 0;
-    testa_ = coda_ = nullptr;
+    decltype(allocazioni_)().swap(allocazioni_);
+    byteAllocati_ = 0;
+    restoAllocazione_ = fineAllocazione_ = nullptr;
+    prossimaAllocazione_ = 0;
+    decltype(blocchi_)().swap(blocchi_);
+    decltype(inizi_)().swap(inizi_);
+    libero_ = fineBlocco_ = coda_ = nullptr;
     conteggio_ = 0;
 }
 
-void TListaColonne::Riserva(std::size_t n) {
-    if (liberiNellUltimo_ >= n)
-        return;
+std::size_t TListaColonne::ByteOccupati() const {
+    return byteAllocati_ + allocazioni_.capacity() * sizeof(allocazioni_[0]) +
+           blocchi_.capacity() * sizeof(blocchi_[0]) + inizi_.capacity() * sizeof(inizi_[0]);
+}
+
+TNodoColonna* TListaColonne::Nodo(qint32 posto) const {
+    if (posto < 0 || posto >= conteggio_)
+        return nullptr;
+    const auto dopo = std::upper_bound(inizi_.begin(), inizi_.end(), posto);
+    const std::size_t b = static_cast<std::size_t>(dopo - inizi_.begin()) - 1;
+    return blocchi_[b]->Primo() + (posto - inizi_[b]);
+}
+
+void TListaColonne::NuovaAllocazione(std::size_t byte) {
     try {
-        blocchi_.push_back(std::make_unique_for_overwrite<TNodoColonna[]>(n));
+        allocazioni_.reserve(allocazioni_.size() + 1);
+        std::byte* memoria =
+            static_cast<std::byte*>(::operator new(byte, std::align_val_t(TBloccoColonne::Lato)));
+        allocazioni_.emplace_back(memoria);
+        blocchi_.reserve(blocchi_.size() +
+                         (byte + TBloccoColonne::Lato - 1) / TBloccoColonne::Lato);
+        inizi_.reserve(blocchi_.capacity());
     } catch (const std::bad_alloc&) {
         Svuota();
         throw EMemoriaEsaurita(
             QStringLiteral("Memoria Esaurita. Impossibile Completare Lo Sviluppo"));
     }
-    liberi_ = blocchi_.back().get();
-    liberiNellUltimo_ = n;
-    byteOccupati_ += n * sizeof(TNodoColonna);
+    byteAllocati_ += byte;
+    restoAllocazione_ = allocazioni_.back().get();
+    fineAllocazione_ = restoAllocazione_ + byte;
 }
 
-inline TNodoColonna* TListaColonne::NuovoNodo() {
-    if (liberiNellUltimo_ == 0)
-        Riserva(NodiPerBlocco);
-    --liberiNellUltimo_;
-    return liberi_++;
+void TListaColonne::Riserva(std::size_t n) {
+    prossimaAllocazione_ = n;
+    restoAllocazione_ = fineAllocazione_; // what is left of the current one goes unused
+    libero_ = fineBlocco_;
 }
 
-inline void TListaColonne::Accoda(TNodoColonna* nodo) {
-    nodo->Successivo = nullptr;
-    if (testa_ == nullptr)
-        testa_ = nodo;
-    else
-        coda_->Successivo = nodo;
-    coda_ = nodo;
-    ++conteggio_;
+void TListaColonne::ApriBlocco() {
+    constexpr std::size_t Testata = sizeof(TBloccoColonne);
+    if (fineAllocazione_ - restoAllocazione_ < static_cast<std::ptrdiff_t>(Testata + 10)) {
+        std::size_t byte;
+        if (prossimaAllocazione_ > 0) {
+            // Whole blocks, the last only as long as its combinations need.
+            const std::size_t n = prossimaAllocazione_;
+            const std::size_t pieni = (n - 1) / NodiPerBlocco;
+            byte = pieni * TBloccoColonne::Lato + Testata + (n - pieni * NodiPerBlocco) * 10;
+            prossimaAllocazione_ = 0;
+        } else {
+            // One combination at a time: an eighth more each time, so what stands unused is
+            // at most about an eighth of the list.
+            const std::size_t blocchi = std::clamp<std::size_t>(blocchi_.size() / 8, 1, 256);
+            byte = blocchi * TBloccoColonne::Lato;
+        }
+        NuovaAllocazione(byte);
+    }
+    auto* blocco = reinterpret_cast<TBloccoColonne*>(restoAllocazione_);
+    const std::size_t spazio = std::min<std::size_t>(
+        TBloccoColonne::Lato, static_cast<std::size_t>(fineAllocazione_ - restoAllocazione_));
+    restoAllocazione_ += spazio;
+    blocco->Prossimo = nullptr;
+    blocco->Ultimo = nullptr;
+    if (!blocchi_.empty())
+        blocchi_.back()->Prossimo = blocco;
+    blocchi_.push_back(blocco); // room was reserved with the allocation
+    inizi_.push_back(conteggio_);
+    libero_ = blocco->Primo();
+    fineBlocco_ = libero_ + (spazio - sizeof(TBloccoColonne)) / 10;
 }
 
 void TListaColonne::Aggiungi(const TColonna& colonna) {
-    TNodoColonna* nodo = NuovoNodo();
-    nodo->Colonna = colonna;
-    Accoda(nodo);
+    NuovoNodo()->Colonna = colonna;
 }
 
 template <int N, std::size_t C>
-bool TListaColonne::AggiungiSedici(const char* record, const quint8* numeroAlPosto,
+bool TListaColonne::SviluppaSedici(const char* record, const quint8* numeroAlPosto,
+                                   TNodoColonna* posti,
                                    const std::array<std::pair<int, int>, C>& rete) {
 #if defined(__GNUC__)
     // Place j of the sixteen records is lane i of vector j: one sorting network of byte-wise
     // minimum and maximum sorts all sixteen combinations at once.
     using Sedici = quint8 __attribute__((vector_size(16)));
-    alignas(16) quint8 posti[N][16];
+    alignas(16) quint8 corsie[N][16];
     for (int i = 0; i < 16; ++i) {
         const quint8* r = reinterpret_cast<const quint8*>(record + 10 * i);
         if (PrimoZero(r) != N)
             return false;
         for (int j = 0; j < N; ++j)
-            posti[j][i] = numeroAlPosto[r[j]];
+            corsie[j][i] = numeroAlPosto[r[j]];
     }
     Sedici v[N];
     Sedici zeri{};
     for (int j = 0; j < N; ++j) {
-        std::memcpy(&v[j], posti[j], 16);
+        std::memcpy(&v[j], corsie[j], 16);
         zeri |= v[j] == 0;
     }
     quint64 parti[2];
@@ -213,32 +253,32 @@ bool TListaColonne::AggiungiSedici(const char* record, const quint8* numeroAlPos
         v[a] = minore;
     }
     for (int j = 0; j < N; ++j)
-        std::memcpy(posti[j], &v[j], 16);
+        std::memcpy(corsie[j], &v[j], 16);
     for (int i = 0; i < 16; ++i) {
-        TNodoColonna* nodo = NuovoNodo();
-        quint8* colonna = nodo->Colonna.data();
+        quint8* colonna = posti[i].Colonna.data();
         std::memcpy(colonna, record + 10 * i, 10);
         for (int j = 0; j < N; ++j)
-            colonna[j] = posti[j][i];
-        Accoda(nodo);
+            colonna[j] = corsie[j][i];
     }
     return true;
 #else
     Q_UNUSED(record);
     Q_UNUSED(numeroAlPosto);
+    Q_UNUSED(posti);
     Q_UNUSED(rete);
     return false; // the records go one by one
 #endif
 }
 
-bool TListaColonne::AggiungiSediciSviluppate(const char* record, const quint8* numeroAlPosto) {
+bool TListaColonne::SviluppaSedici(const char* record, const quint8* numeroAlPosto,
+                                   TNodoColonna* posti) {
     switch (PrimoZero(reinterpret_cast<const quint8*>(record))) {
     case 5:
-        return AggiungiSedici<5>(record, numeroAlPosto, Rete5);
+        return SviluppaSedici<5>(record, numeroAlPosto, posti, Rete5);
     case 6:
-        return AggiungiSedici<6>(record, numeroAlPosto, Rete6);
+        return SviluppaSedici<6>(record, numeroAlPosto, posti, Rete6);
     case 7:
-        return AggiungiSedici<7>(record, numeroAlPosto, Rete7);
+        return SviluppaSedici<7>(record, numeroAlPosto, posti, Rete7);
     default:
         return false;
     }
@@ -252,13 +292,12 @@ void TListaColonne::Carica(QIODevice& file, const quint8* numeroAlPosto) {
     TCursoreOccupato cursore;
     Svuota();
     try {
-        // A file of known size gets its nodes in a single block.
+        // A file of known size gets its combinations in a single allocation.
         if (!file.isSequential() && file.size() > file.pos())
             Riserva(static_cast<std::size_t>((file.size() - file.pos() + 9) / 10));
 
         auto aggiungi = [this, numeroAlPosto](const char* record) {
-            TNodoColonna* nodo = NuovoNodo();
-            quint8* posti = nodo->Colonna.data();
+            quint8* posti = NuovoNodo()->Colonna.data();
             std::memcpy(posti, record, 10);
             if (numeroAlPosto) {
                 // Counted on the record as read, and the places rewritten byte by byte: a
@@ -272,7 +311,6 @@ void TListaColonne::Carica(QIODevice& file, const quint8* numeroAlPosto) {
                 }
                 OrdinaPrimi(posti, numeri);
             }
-            Accoda(nodo);
         };
 
         // Whole records from large reads; what is left at the end is a short last record.
@@ -288,10 +326,15 @@ void TListaColonne::Carica(QIODevice& file, const quint8* numeroAlPosto) {
             riempiti += letti;
             const qint64 interi = riempiti / 10 * 10;
             for (qint64 i = 0; i < interi;) {
-                if (numeroAlPosto && interi - i >= 160 &&
-                    AggiungiSediciSviluppate(buffer.get() + i, numeroAlPosto)) {
-                    i += 160;
-                    continue;
+                if (numeroAlPosto && interi - i >= 160) {
+                    if (libero_ == fineBlocco_)
+                        ApriBlocco();
+                    if (LiberiNelBlocco() >= 16 &&
+                        SviluppaSedici(buffer.get() + i, numeroAlPosto, libero_)) {
+                        Occupa(16);
+                        i += 160;
+                        continue;
+                    }
                 }
                 aggiungi(buffer.get() + i);
                 i += 10;
@@ -312,7 +355,7 @@ void TListaColonne::Carica(QIODevice& file, const quint8* numeroAlPosto) {
 
 void TListaColonne::ScriviComeTesto(QIODevice& file) const {
     QByteArray riga;
-    for (const TNodoColonna* nodo = testa_; nodo; nodo = nodo->Successivo) {
+    for (const TNodoColonna* nodo = Testa(); nodo; nodo = nodo->Successivo) {
         riga = ' ' + ColonnaInTesto(nodo->Colonna, true).toLatin1() + "\r\n";
         if (!ScriviBlocco(file, riga.constData(), riga.size()))
             throw EErroreIO(file.errorString());

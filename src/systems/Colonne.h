@@ -3,7 +3,10 @@
 #include <QIODevice>
 #include <QString>
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -24,23 +27,94 @@ void OrdinaColonna(TColonna& colonna);
 // allinea a number below 10 gets a blank in front, so every number takes two columns.
 QString ColonnaInTesto(const TColonna& colonna, bool allinea);
 
-struct TNodoColonna {
-    TColonna Colonna;
-    TNodoColonna* Successivo;
+struct TNodoColonna;
+
+// What a place that takes no room is marked with: the link of a combination to the next one.
+#if defined(_MSC_VER)
+#define TORNAMATICA_SENZA_SPAZIO [[msvc::no_unique_address]]
+#else
+#define TORNAMATICA_SENZA_SPAZIO [[no_unique_address]]
+#endif
+
+// The link from a combination of a list to the next one. It takes no room: the list keeps its
+// combinations one after the other in blocks of 4 KiB, each block beginning with a small head
+// (the next block, the last combination held), so the next combination is the one stored
+// after this one or, after a block's last, the first of the next block; none after the last.
+// It reads as the pointer it stands for: `n = n->Successivo`, `if (n->Successivo)`.
+class TLegameColonna {
+public:
+    TLegameColonna() = default;
+    TLegameColonna(const TLegameColonna&) = delete;
+    TLegameColonna& operator=(const TLegameColonna&) = delete;
+    inline operator TNodoColonna*() const;
 };
 
-// A singly linked list of combinations, walked from Testa through Successivo. Its nodes come
-// from blocks allocated thousands at a time, so a system of a million combinations loads
-// without an allocation per combination.
+// One combination where its list keeps it, 10 bytes: Colonna, and Successivo, the next one
+// (none for the last). A node lives only inside its list, reached through Testa, Coda, Nodo
+// and Successivo; it is never made or copied by anyone else.
+struct TNodoColonna {
+    TColonna Colonna;
+    TORNAMATICA_SENZA_SPAZIO TLegameColonna Successivo;
+
+private:
+    friend class TListaColonne;
+    TNodoColonna() = default;
+};
+static_assert(sizeof(TNodoColonna) == 10, "a node is its 10 bytes and nothing more");
+
+// The head of a block of combinations, at the block's start, an address multiple of Lato.
+struct TBloccoColonne {
+    static constexpr std::uintptr_t Lato = 4096;
+    // The next block of the list, none for the last.
+    TBloccoColonne* Prossimo;
+    // The last combination the block holds (a block in a list holds at least one).
+    TNodoColonna* Ultimo;
+
+    TNodoColonna* Primo() {
+        return reinterpret_cast<TNodoColonna*>(reinterpret_cast<char*>(this) +
+                                               sizeof(TBloccoColonne));
+    }
+    static TBloccoColonne* Di(const void* nodo) {
+        return reinterpret_cast<TBloccoColonne*>(reinterpret_cast<std::uintptr_t>(nodo) &
+                                                 ~(Lato - 1));
+    }
+};
+static_assert(sizeof(TBloccoColonne) == 16);
+
+inline TLegameColonna::operator TNodoColonna*() const {
+    static_assert(offsetof(TNodoColonna, Successivo) == 0);
+    // The link sits at its node's address.
+    auto* nodo = reinterpret_cast<TNodoColonna*>(const_cast<TLegameColonna*>(this));
+    TBloccoColonne* blocco = TBloccoColonne::Di(nodo);
+    if (nodo != blocco->Ultimo)
+        return nodo + 1;
+    return blocco->Prossimo ? blocco->Prossimo->Primo() : nullptr;
+}
+
+// A singly linked list of combinations, walked from Testa through Successivo, 10 bytes and a
+// little more a combination: the combinations stand one after the other in blocks of 4 KiB,
+// which come from allocations of many blocks at a time (a loaded file's in one), so a system
+// of a million combinations loads with no allocation per combination. A place in the list is
+// reached at once (Nodo), and a pass can take the blocks' runs of combinations whole.
 class TListaColonne {
 public:
     TListaColonne() = default;
     TListaColonne(const TListaColonne&) = delete;
     TListaColonne& operator=(const TListaColonne&) = delete;
 
-    TNodoColonna* Testa() const { return testa_; }
+    TNodoColonna* Testa() const { return blocchi_.empty() ? nullptr : blocchi_.front()->Primo(); }
     TNodoColonna* Coda() const { return coda_; }
     qint32 Conteggio() const { return conteggio_; }
+    // The combination at place posto (from 0), none outside the list.
+    TNodoColonna* Nodo(qint32 posto) const;
+    // Calls f(first, count) for every run of combinations that stand one after the other, in
+    // list order: first[0] .. first[count - 1].
+    template <class F> void PerOgniTratto(F&& f) const {
+        for (std::size_t b = 0; b < blocchi_.size(); ++b) {
+            const qint32 fine = b + 1 < blocchi_.size() ? inizi_[b + 1] : conteggio_;
+            f(static_cast<const TNodoColonna*>(blocchi_[b]->Primo()), fine - inizi_[b]);
+        }
+    }
 
     // Makes the list empty; its owner calls it before first use.
     void Inizializza() { Svuota(); }
@@ -59,33 +133,63 @@ public:
     // The text of SalvaComeTesto onto an open device; raises EErroreIO on a failed write.
     void ScriviComeTesto(QIODevice& file) const;
 
-    // Bytes taken by the nodes' blocks.
-    std::size_t ByteOccupati() const { return byteOccupati_; }
+    // Bytes taken by the combinations' blocks and the list's own index of them.
+    std::size_t ByteOccupati() const;
 
-    static constexpr std::size_t NodiPerBlocco = 8192;
+    // Combinations in a whole block.
+    static constexpr std::size_t NodiPerBlocco =
+        (TBloccoColonne::Lato - sizeof(TBloccoColonne)) / sizeof(TNodoColonna);
 
 private:
     friend void SviluppaSistema(const QString&, TListaColonne&, const TCombinazione&);
     // Loads the records and, with a table, replaces each position by its number and sorts.
     void Carica(QIODevice& file, const quint8* numeroAlPosto);
-    // Sixteen records of 5, 6 or 7 positions developed side by side; false, with nothing added,
-    // when they are not all of one such size with positions that all give a number.
-    bool AggiungiSediciSviluppate(const char* record, const quint8* numeroAlPosto);
+    // Sixteen records of 5, 6 or 7 positions developed side by side into sixteen places;
+    // false, with nothing written, when they are not all of one such size with positions that
+    // all give a number.
+    static bool SviluppaSedici(const char* record, const quint8* numeroAlPosto,
+                               TNodoColonna* posti);
     template <int N, std::size_t C>
-    bool AggiungiSedici(const char* record, const quint8* numeroAlPosto,
-                        const std::array<std::pair<int, int>, C>& rete);
-    TNodoColonna* NuovoNodo();
-    // Makes room for n more nodes in one block.
+    static bool SviluppaSedici(const char* record, const quint8* numeroAlPosto, TNodoColonna* posti,
+                               const std::array<std::pair<int, int>, C>& rete);
+    // The place of one more combination at the end.
+    TNodoColonna* NuovoNodo() {
+        if (libero_ == fineBlocco_)
+            ApriBlocco();
+        return Occupa(1);
+    }
+    // Takes the next n places of the current block, which has them.
+    TNodoColonna* Occupa(qint32 n) {
+        TNodoColonna* primo = libero_;
+        libero_ += n;
+        coda_ = libero_ - 1;
+        blocchi_.back()->Ultimo = coda_;
+        conteggio_ += n;
+        return primo;
+    }
+    qint32 LiberiNelBlocco() const { return static_cast<qint32>(fineBlocco_ - libero_); }
+    // Starts the next block, from the current allocation or a new one.
+    void ApriBlocco();
+    // The next allocation holds exactly n more combinations.
     void Riserva(std::size_t n);
-    void Accoda(TNodoColonna* nodo);
+    void NuovaAllocazione(std::size_t byte);
 
-    TNodoColonna* testa_ = nullptr;
+    struct TLiberaAllocazione {
+        void operator()(std::byte* p) const {
+            ::operator delete(p, std::align_val_t(TBloccoColonne::Lato));
+        }
+    };
+    std::vector<std::unique_ptr<std::byte, TLiberaAllocazione>> allocazioni_;
+    std::size_t byteAllocati_ = 0;
+    std::byte* restoAllocazione_ = nullptr; // where the current allocation's next block starts
+    std::byte* fineAllocazione_ = nullptr;
+    std::size_t prossimaAllocazione_ = 0;  // combinations the next allocation must hold, or 0
+    std::vector<TBloccoColonne*> blocchi_; // the blocks in list order
+    std::vector<qint32> inizi_;            // the place of each block's first combination
+    TNodoColonna* libero_ = nullptr;       // the current block's next free place
+    TNodoColonna* fineBlocco_ = nullptr;
     TNodoColonna* coda_ = nullptr;
     qint32 conteggio_ = 0;
-    std::vector<std::unique_ptr<TNodoColonna[]>> blocchi_;
-    TNodoColonna* liberi_ = nullptr; // next free node of the last block
-    std::size_t liberiNellUltimo_ = 0;
-    std::size_t byteOccupati_ = 0;
 };
 
 // Loads the system file at percorso into the list and replaces every position p (1 to 100)

@@ -130,6 +130,64 @@ private slots:
         QCOMPARE(Elementi(lista), QList<TColonna>{C({5})});
     }
 
+    // A list loaded from a file (its combinations in one allocation, the last block only as
+    // long as it needs) and then grown one combination at a time: every place is reached the
+    // same through Nodo, through Successivo and through the runs, the links go across every
+    // block boundary, and the old last combination links to the first one added after it.
+    void postiELegamiAttraversoIBlocchi_data() {
+        QTest::addColumn<int>("caricate");
+        QTest::addColumn<int>("aggiunte");
+        const int b = static_cast<int>(TListaColonne::NodiPerBlocco);
+        QTest::newRow("vuota") << 0 << 0;
+        QTest::newRow("una caricata") << 1 << 0;
+        QTest::newRow("un blocco meno una") << b - 1 << 0;
+        QTest::newRow("un blocco esatto, poi una") << b << 1;
+        QTest::newRow("un blocco e una, poi tre blocchi") << b + 1 << 3 * b;
+        QTest::newRow("solo aggiunte, molte allocazioni") << 0 << 40 * b + 7;
+        QTest::newRow("tre blocchi e cinque, poi cinquecento") << 3 * b + 5 << 500;
+    }
+    void postiELegamiAttraversoIBlocchi() {
+        QFETCH(int, caricate);
+        QFETCH(int, aggiunte);
+        auto colonnaDi = [](int i) { return C({i % 90 + 1, i / 90 % 90 + 1, i / 8100 + 1}); };
+        QByteArray file;
+        for (int i = 0; i < caricate; ++i)
+            file += Byte({colonnaDi(i)});
+        QBuffer dispositivo(&file);
+        QVERIFY(dispositivo.open(QIODevice::ReadOnly));
+        TListaColonne lista;
+        lista.CaricaDaFile(dispositivo);
+        const TNodoColonna* codaCaricata = lista.Coda();
+        for (int i = caricate; i < caricate + aggiunte; ++i) {
+            lista.Aggiungi(colonnaDi(i));
+            if (i == caricate && codaCaricata)
+                QCOMPARE(static_cast<const TNodoColonna*>(codaCaricata->Successivo), lista.Coda());
+        }
+        const int n = caricate + aggiunte;
+        QCOMPARE(lista.Conteggio(), n);
+        QCOMPARE(lista.Testa(), lista.Nodo(0));
+        QVERIFY(!lista.Nodo(-1));
+        QVERIFY(!lista.Nodo(n));
+        int i = 0;
+        for (const TNodoColonna* nodo = lista.Testa(); nodo; nodo = nodo->Successivo, ++i) {
+            QVERIFY(i < n);
+            QCOMPARE(lista.Nodo(i), nodo);
+            QCOMPARE(nodo->Colonna, colonnaDi(i));
+            if (i == n - 1) {
+                QCOMPARE(lista.Coda(), nodo);
+                QVERIFY(!nodo->Successivo);
+            }
+        }
+        QCOMPARE(i, n);
+        int nelTratti = 0;
+        lista.PerOgniTratto([&](const TNodoColonna* primo, qint32 quanti) {
+            QVERIFY(quanti > 0);
+            for (qint32 k = 0; k < quanti; ++k, ++nelTratti)
+                QCOMPARE(&primo[k], lista.Nodo(nelTratti));
+        });
+        QCOMPARE(nelTratti, n);
+    }
+
     void caricaDaFile_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QList<TColonna>>("attese");
