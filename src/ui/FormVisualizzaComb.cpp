@@ -1,8 +1,8 @@
 #include "FormVisualizzaComb.h"
 
-#include "finestre/FinestraAiuto.h"
 #include "base/Lingua.h"
 #include "controls/GrigliaTesti.h"
+#include "finestre/FinestraAiuto.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -81,9 +81,8 @@ void TFormVisualizzaComb::FormShow() {
 
 void TFormVisualizzaComb::Aggiorna() {
     const int p = ScrollBar1->value();
-    const TNodoColonna* nodo = Colonne.Testa();
-    for (int i = 0; i < p && nodo; ++i)
-        nodo = nodo->Successivo;
+    // The list reaches any place at once, so a step costs the same at the end as at the start.
+    const TNodoColonna* nodo = Colonne.Nodo(p);
     for (int r = 1; r <= Righe; ++r) {
         if (nodo) {
             Grid->SetCells(0, r, u' ' + QString::number(p + r));
