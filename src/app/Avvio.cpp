@@ -1,11 +1,10 @@
 #include "Avvio.h"
 
-#include "finestre/AvvisiFinestre.h"
 #include "FormIntro.h"
-#include "finestre/IconaProgramma.h"
-#include "finestre/TraduzioneQt.h"
 #include "base/Ambiente.h"
 #include "base/Caratteri.h"
+#include "finestre/AvvisiFinestre.h"
+#include "finestre/TraduzioneQt.h"
 #include "layouts/GestoreSchemi.h"
 
 #include <QApplication>
@@ -19,7 +18,6 @@ int EseguiTornamatica(QApplication& applicazione) {
     QTranslator traduzioneQt;
     if (CaricaTraduzioneQt(traduzioneQt))
         QCoreApplication::installTranslator(&traduzioneQt);
-    QApplication::setWindowIcon(IconaProgramma());
     CreaGestoreSchemi();
     ImpostaSostituzioniCaratteri();
     TAvvisiFinestre avvisi;

@@ -2,8 +2,10 @@
 
 #include "base/Ambiente.h"
 #include "base/Lingua.h"
+#include "finestre/IconaProgramma.h"
 #include "ui/FormPrincipale.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -36,7 +38,10 @@ TFormIntro::TFormIntro(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frame
     QFont carattereVersione(QStringLiteral("Times New Roman"));
     carattereVersione.setPixelSize(19);
     LabelVer->setFont(carattereVersione);
-    LabelVer->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    // White over the picture; a label paints no background of its own.
+    QPalette tavolozza = LabelVer->palette();
+    tavolozza.setColor(QPalette::WindowText, Qt::white);
+    LabelVer->setPalette(tavolozza);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -65,6 +70,16 @@ void TFormIntro::FormCreate() {
 void TFormIntro::showEvent(QShowEvent* evento) {
     QWidget::showEvent(evento);
     Timer1->start();
+}
+
+void TFormIntro::paintEvent(QPaintEvent* evento) {
+    QWidget::paintEvent(evento);
+    if (iconaImpostata_)
+        return;
+    iconaImpostata_ = true;
+    // Drawing the icon at every size takes longer than opening the splash: it is done once
+    // the splash is on screen, and every window, the splash too, then shows it.
+    QTimer::singleShot(0, this, [] { QApplication::setWindowIcon(IconaProgramma()); });
 }
 
 void TFormIntro::Timer1Timer() {

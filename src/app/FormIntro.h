@@ -7,7 +7,7 @@ class QLabel;
 class QTimer;
 
 // The start-up splash: the picture and the version for 1200 ms, then the main window, shown
-// modally, takes over until the end of the run.
+// modally, takes over until the end of the run. Once on screen it gives the program its icon.
 class TFormIntro : public QWidget {
     Q_OBJECT
 public:
@@ -21,6 +21,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* evento) override;
+    void paintEvent(QPaintEvent* evento) override;
 
 private:
     void FormCreate();
@@ -30,4 +31,5 @@ private:
     QLabel* ImageIntro = nullptr;
     QLabel* LabelVer = nullptr;
     QTimer* Timer1 = nullptr;
+    bool iconaImpostata_ = false;
 };

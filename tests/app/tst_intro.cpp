@@ -1,7 +1,7 @@
 #include "app/FormIntro.h"
+#include "base/Caratteri.h"
 #include "finestre/IconaProgramma.h"
 #include "finestre/TraduzioneQt.h"
-#include "base/Caratteri.h"
 #include "support/CartellaProva.h"
 #include "support/Modali.h"
 #include "ui/FormPrincipale.h"
@@ -94,6 +94,21 @@ private slots:
 
         cartella.Scrivi("language.txt", "\"Versione\"=\"Version\"\r\n");
         QCOMPARE(LinguaFinestreQt(), QLocale::system());
+    }
+
+    // The icon is drawn once the splash is on screen, not before it, and then every window
+    // shows it, the splash and the windows opened after it.
+    void iconaQuandoLoSplashECompare() {
+        TCartellaProva cartella;
+        QApplication::setWindowIcon(QIcon());
+        TFormIntro intro;
+        QVERIFY(QApplication::windowIcon().isNull());
+        intro.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&intro));
+        QTRY_VERIFY(!QApplication::windowIcon().isNull());
+        QCOMPARE(intro.windowIcon().availableSizes().size(), 7);
+        QWidget dopo;
+        QCOMPARE(dopo.windowIcon().pixmap(32).toImage(), IconaProgramma().pixmap(32).toImage());
     }
 
     // The icon is drawn sharp at every size a window manager asks for.
