@@ -34,6 +34,14 @@ std::vector<TRigaAnalisi> RigheAnalisi(const std::vector<std::vector<std::uint64
     return righe;
 }
 
+std::uint64_t PassiDelConto(int N, int K, std::int64_t combinazioni) {
+    std::uint64_t estrazioni = 0;
+    for (int j = 0; j <= std::min(N, K); ++j)
+        estrazioni += ruote::Binomiale(N, j);
+    return estrazioni *
+           static_cast<std::uint64_t>(std::max<std::int64_t>(1, (combinazioni + 63) / 64));
+}
+
 std::optional<std::vector<std::vector<std::uint64_t>>>
 ContaLivelli(const QString& percorso, int N,
              const std::function<bool(std::uint64_t, std::uint64_t)>& avanti) {

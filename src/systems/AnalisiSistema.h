@@ -21,6 +21,10 @@ struct TRigaAnalisi {
 std::vector<TRigaAnalisi> RigheAnalisi(const std::vector<std::vector<std::uint64_t>>& livelli,
                                        int da);
 
+// How long a count of a system of N numbers, K a combination, takes, in steps of a few
+// nanoseconds: every draw to count, times a word per 64 combinations.
+std::uint64_t PassiDelConto(int N, int K, std::int64_t combinazioni);
+
 // Counts a system file of the catalogue, a system of N numbers: every draw, all the counts.
 // `avanti` hears how far it is (cases counted, cases in all) and stops it by answering false,
 // which gives nothing. A file that is not a whole system, or a system of more numbers than the

@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QShowEvent>
 #include <QTableWidget>
+#include <chrono>
 
 namespace {
 
@@ -92,37 +93,63 @@ void TFormAnalisiSistema::Avvia() {
         Mostra(*trovati);
         return;
     }
+    // A small system is counted sooner than a worker would start and report back: at once.
+    if (PassiDelConto(N_, K_, QFileInfo(percorso_).size() / 10) <= PassiSenzaAttesa) {
+        QString errore;
+        std::optional<TLivelli> livelli;
+        try {
+            livelli = ContaLivelli(percorso_, N_);
+        } catch (const EErroreProgramma& e) {
+            errore = e.Messaggio();
+        }
+        Concludi(chiave, livelli, errore, false);
+        return;
+    }
     LabelStato->setText(Traduci(QStringLiteral("Conto di tutte le estrazioni possibili...")));
     ferma_ = false;
     lavoro_ = std::thread([this, chiave, percorso = percorso_, N = N_] {
         QString errore;
         std::optional<TLivelli> livelli;
         try {
-            livelli = ContaLivelli(percorso, N, [this](std::uint64_t fatte, std::uint64_t tutte) {
-                const int valore =
-                    static_cast<int>(fatte * 1000 / std::max<std::uint64_t>(tutte, 1));
-                QMetaObject::invokeMethod(
-                    this, [this, valore] { Avanzamento->setValue(valore); }, Qt::QueuedConnection);
+            // The bar moves a few times a second, however fast the count goes: a message for
+            // every few thousand draws would keep the window busy with its own bar.
+            auto ultimo = std::chrono::steady_clock::now();
+            livelli = ContaLivelli(percorso, N, [&](std::uint64_t fatte, std::uint64_t tutte) {
+                const auto adesso = std::chrono::steady_clock::now();
+                if (adesso - ultimo >= IntervalloAvanzamento) {
+                    ultimo = adesso;
+                    const int valore =
+                        static_cast<int>(fatte * 1000 / std::max<std::uint64_t>(tutte, 1));
+                    QMetaObject::invokeMethod(
+                        this, [this, valore] { Avanzamento->setValue(valore); },
+                        Qt::QueuedConnection);
+                }
                 return !ferma_.load();
             });
         } catch (const EErroreProgramma& e) {
             errore = e.Messaggio();
         }
         QMetaObject::invokeMethod(
-            this,
-            [this, chiave, livelli, errore] {
-                if (livelli) {
-                    Contati().insert(chiave, *livelli);
-                    Mostra(*livelli);
-                } else {
-                    LabelStato->setText(
-                        errore.isEmpty() ? Traduci(QStringLiteral("Analisi interrotta.")) : errore);
-                    BtnInterrompi->setEnabled(false);
-                }
-                emit Terminata();
-            },
+            this, [this, chiave, livelli, errore] { Concludi(chiave, livelli, errore, true); },
             Qt::QueuedConnection);
     });
+}
+
+void TFormAnalisiSistema::Concludi(const QString& chiave, const std::optional<TLivelli>& livelli,
+                                   const QString& errore, bool subito) {
+    if (livelli) {
+        Contati().insert(chiave, *livelli);
+        Mostra(*livelli);
+    } else {
+        LabelStato->setText(errore.isEmpty() ? Traduci(QStringLiteral("Analisi interrotta."))
+                                             : errore);
+        BtnInterrompi->setEnabled(false);
+    }
+    // Whoever showed the window hears the end once the showing is over, as from the worker.
+    if (subito)
+        emit Terminata();
+    else
+        QMetaObject::invokeMethod(this, &TFormAnalisiSistema::Terminata, Qt::QueuedConnection);
 }
 
 void TFormAnalisiSistema::Mostra(const TLivelli& livelli) {

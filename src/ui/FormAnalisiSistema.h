@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 class QLabel;
@@ -23,6 +24,10 @@ public:
     ~TFormAnalisiSistema() override;
 
     static constexpr int ArgomentoAiuto = 5;
+    // A count of at most so many steps (a few milliseconds) is done at once, without a worker.
+    static constexpr std::uint64_t PassiSenzaAttesa = 500'000;
+    // How often the progress bar moves at most.
+    static constexpr std::chrono::milliseconds IntervalloAvanzamento{100};
 
     bool Pronta() const { return pronta_; }
     const std::vector<TRigaAnalisi>& Righe() const { return righe_; }
@@ -35,8 +40,13 @@ protected:
     void showEvent(QShowEvent* evento) override;
 
 private:
+    using TLivelli = std::vector<std::vector<std::uint64_t>>;
     void Avvia();
-    void Mostra(const std::vector<std::vector<std::uint64_t>>& livelli);
+    // The count is over: its result shown and kept, or why there is none; Terminata follows
+    // at once, or from the event loop when the count was done while showing.
+    void Concludi(const QString& chiave, const std::optional<TLivelli>& livelli,
+                  const QString& errore, bool subito);
+    void Mostra(const TLivelli& livelli);
     void Ferma();
 
     QString percorso_, nome_;

@@ -325,8 +325,29 @@ private slots:
             QCOMPARE(tabella->item(0, 7)->text(), Percentuale(4.0 / 210));
             QCOMPARE(tabella->horizontalHeaderItem(7)->text(), QStringLiteral("almeno 6"));
         }
+        // Small enough to be counted at once: the result is there when the window shows.
+        QVERIFY(PassiDelConto(10, 6, 4) <= TFormAnalisiSistema::PassiSenzaAttesa);
         QCOMPARE(Percentuale(1.0), QStringLiteral("100%"));
         QCOMPARE(Percentuale(0.312), QStringLiteral("31,2%"));
+    }
+
+    // A large system is counted on the worker: the window shows at once, still counting, and
+    // "Interrompi" stops the count.
+    void analisiGrandeSulLavoratore() {
+        TCartellaProva cartella;
+        QFile sistema(QStringLiteral(CARTELLA_SORGENTI "/data/Pick6/30F3G3.cmb"));
+        QVERIFY(sistema.open(QIODevice::ReadOnly));
+        cartella.Scrivi("Pick6/30F3G3.cmb", sistema.readAll());
+        QVERIFY(PassiDelConto(30, 6, 225) > TFormAnalisiSistema::PassiSenzaAttesa);
+        TFormAnalisiSistema a(cartella.Percorso("Pick6/30F3G3.cmb"), "30F3G3.cmb", 30, 6);
+        QSignalSpy finita(&a, &TFormAnalisiSistema::Terminata);
+        a.show();
+        QVERIFY(!a.Pronta());
+        QCOMPARE(finita.count(), 0);
+        a.findChild<QPushButton*>("BtnInterrompi")->click();
+        QVERIFY(finita.wait(10000));
+        QVERIFY(!a.Pronta());
+        QCOMPARE(a.findChild<QLabel*>("LabelStato")->text(), QStringLiteral("Analisi interrotta."));
     }
 };
 
