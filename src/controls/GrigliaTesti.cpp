@@ -26,7 +26,7 @@ TGrigliaTesti::TGrigliaTesti(QWidget* parent) : QFrame(parent) {
 void TGrigliaTesti::SetColCount(int n) {
     n = std::max(n, 0);
     larghezze_.resize(static_cast<std::size_t>(n), larghezzaPredefinita_);
-    celle_.resize(static_cast<std::size_t>(n), std::vector<QString>(altezze_.size()));
+    celle_.resize(static_cast<std::size_t>(n));
     AggiornaBarre();
     update();
 }
@@ -35,7 +35,8 @@ void TGrigliaTesti::SetRowCount(int n) {
     n = std::max(n, 0);
     altezze_.resize(static_cast<std::size_t>(n), altezzaPredefinita_);
     for (auto& colonna : celle_)
-        colonna.resize(static_cast<std::size_t>(n));
+        if (colonna.size() > static_cast<std::size_t>(n))
+            colonna.resize(static_cast<std::size_t>(n));
     AggiornaBarre();
     update();
 }
@@ -106,13 +107,21 @@ void TGrigliaTesti::SetScrollBars(TBarre barre) {
 QString TGrigliaTesti::Cells(int c, int r) const {
     if (c < 0 || c >= ColCount() || r < 0 || r >= RowCount())
         return {};
-    return celle_[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
+    const std::vector<QString>& colonna = celle_[static_cast<std::size_t>(c)];
+    return static_cast<std::size_t>(r) < colonna.size() ? colonna[static_cast<std::size_t>(r)]
+                                                        : QString();
 }
 
 void TGrigliaTesti::SetCells(int c, int r, const QString& testo) {
     if (c < 0 || c >= ColCount() || r < 0 || r >= RowCount())
         return;
-    QString& cella = celle_[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
+    std::vector<QString>& colonna = celle_[static_cast<std::size_t>(c)];
+    if (static_cast<std::size_t>(r) >= colonna.size()) {
+        if (testo.isEmpty())
+            return;
+        colonna.resize(static_cast<std::size_t>(r) + 1);
+    }
+    QString& cella = colonna[static_cast<std::size_t>(r)];
     if (cella == testo)
         return;
     cella = testo;
@@ -152,28 +161,41 @@ QRect TGrigliaTesti::AreaCelle() const {
                            -bordo - (orizzontale ? spessore : 0));
 }
 
-std::vector<int> TGrigliaTesti::Bordi(const std::vector<int>& misure, int fisse, int prima,
-                                      int inizio, int linea) const {
-    std::vector<int> bordi(misure.size(), -1);
+std::vector<TGrigliaTesti::TBordo> TGrigliaTesti::Bordi(const std::vector<int>& misure, int fisse,
+                                                        int prima, int inizio, int linea,
+                                                        int fine) {
+    std::vector<TBordo> bordi;
+    const int n = static_cast<int>(misure.size());
     int posizione = inizio;
-    for (std::size_t i = 0; i < misure.size(); ++i) {
-        const int indice = static_cast<int>(i);
-        if (indice >= fisse && indice < prima)
-            continue; // scrolled out of view
-        bordi[i] = posizione;
-        posizione += misure[i] + linea;
-    }
+    auto aggiungi = [&](int i) {
+        bordi.push_back({i, posizione});
+        posizione += misure[static_cast<std::size_t>(i)] + linea;
+    };
+    for (int i = 0; i < std::min(fisse, n); ++i)
+        aggiungi(i);
+    for (int i = std::max(prima, fisse); i < n && posizione <= fine; ++i)
+        aggiungi(i);
     return bordi;
+}
+
+int TGrigliaTesti::Bordo(const std::vector<int>& misure, int fisse, int prima, int inizio,
+                         int linea, int indice) {
+    if (indice >= fisse && indice < prima)
+        return -1; // scrolled out of view
+    int posizione = inizio;
+    for (int i = 0; i < std::min(fisse, indice); ++i)
+        posizione += misure[static_cast<std::size_t>(i)] + linea;
+    for (int i = std::max(prima, fisse); i < indice; ++i)
+        posizione += misure[static_cast<std::size_t>(i)] + linea;
+    return posizione;
 }
 
 QRect TGrigliaTesti::CellRect(int c, int r) const {
     if (c < 0 || c >= ColCount() || r < 0 || r >= RowCount())
         return {};
     const QRect area = AreaCelle();
-    const int x = Bordi(larghezze_, colonneFisse_, primaColonna_, area.left(),
-                        spessoreLinee_)[static_cast<std::size_t>(c)];
-    const int y = Bordi(altezze_, righeFisse_, primaRiga_, area.top(),
-                        LineaRighe())[static_cast<std::size_t>(r)];
+    const int x = Bordo(larghezze_, colonneFisse_, primaColonna_, area.left(), spessoreLinee_, c);
+    const int y = Bordo(altezze_, righeFisse_, primaRiga_, area.top(), LineaRighe(), r);
     if (x < 0 || y < 0)
         return {};
     return QRect(x, y, ColWidths(c), RowHeights(r));
@@ -183,17 +205,20 @@ bool TGrigliaTesti::MouseToCell(QPoint punto, int& c, int& r) const {
     const QRect area = AreaCelle();
     if (!area.contains(punto))
         return false;
-    auto trova = [](const std::vector<int>& misure, const std::vector<int>& bordi, int valore,
+    auto trova = [](const std::vector<int>& misure, const std::vector<TBordo>& bordi, int valore,
                     int linea) {
-        for (std::size_t i = 0; i < bordi.size(); ++i)
-            if (bordi[i] >= 0 && valore >= bordi[i] && valore < bordi[i] + misure[i] + linea)
-                return static_cast<int>(i);
+        for (const TBordo& b : bordi)
+            if (valore >= b.Posizione &&
+                valore < b.Posizione + misure[static_cast<std::size_t>(b.Indice)] + linea)
+                return b.Indice;
         return -1;
     };
-    c = trova(larghezze_,
-              Bordi(larghezze_, colonneFisse_, primaColonna_, area.left(), spessoreLinee_),
-              punto.x(), spessoreLinee_);
-    r = trova(altezze_, Bordi(altezze_, righeFisse_, primaRiga_, area.top(), LineaRighe()),
+    c = trova(
+        larghezze_,
+        Bordi(larghezze_, colonneFisse_, primaColonna_, area.left(), spessoreLinee_, area.right()),
+        punto.x(), spessoreLinee_);
+    r = trova(altezze_,
+              Bordi(altezze_, righeFisse_, primaRiga_, area.top(), LineaRighe(), area.bottom()),
               punto.y(), LineaRighe());
     return c >= 0 && r >= 0;
 }
@@ -216,19 +241,21 @@ void TGrigliaTesti::paintEvent(QPaintEvent* evento) {
     pittore.setClipRect(area);
     pittore.fillRect(area, colore_);
     pittore.setFont(font());
-    const std::vector<int> x =
-        Bordi(larghezze_, colonneFisse_, primaColonna_, area.left(), spessoreLinee_);
-    const std::vector<int> y = Bordi(altezze_, righeFisse_, primaRiga_, area.top(), LineaRighe());
+    // Only the cells on screen are drawn, and only their texts are asked for.
+    const std::vector<TBordo> x =
+        Bordi(larghezze_, colonneFisse_, primaColonna_, area.left(), spessoreLinee_, area.right());
+    const std::vector<TBordo> y =
+        Bordi(altezze_, righeFisse_, primaRiga_, area.top(), LineaRighe(), area.bottom());
     const QColor linee = palette().mid().color();
-    for (int c = 0; c < ColCount(); ++c) {
-        if (x[static_cast<std::size_t>(c)] < 0 || x[static_cast<std::size_t>(c)] > area.right())
+    for (const TBordo& colonna : x) {
+        if (colonna.Posizione > area.right())
             continue;
-        for (int r = 0; r < RowCount(); ++r) {
-            if (y[static_cast<std::size_t>(r)] < 0 ||
-                y[static_cast<std::size_t>(r)] > area.bottom())
+        const int c = colonna.Indice;
+        for (const TBordo& riga : y) {
+            if (riga.Posizione > area.bottom())
                 continue;
-            const QRect cella(x[static_cast<std::size_t>(c)], y[static_cast<std::size_t>(r)],
-                              ColWidths(c), RowHeights(r));
+            const int r = riga.Indice;
+            const QRect cella(colonna.Posizione, riga.Posizione, ColWidths(c), RowHeights(r));
             // The grid lines, right of and below the cell.
             pittore.fillRect(QRect(cella.right() + 1, cella.top(), spessoreLinee_,
                                    cella.height() + LineaRighe()),

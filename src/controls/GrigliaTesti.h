@@ -48,7 +48,9 @@ public:
     TBarre ScrollBars() const { return barre_; }
     void SetScrollBars(TBarre barre);
 
-    QString Cells(int c, int r) const;
+    // The text of a cell. A derived grid may give its rows' texts from its own data, asked
+    // only for the cells it shows, so that a grid of a million rows costs what ten cost.
+    virtual QString Cells(int c, int r) const;
     void SetCells(int c, int r, const QString& testo);
 
     // The current cell; -1 when no cell is current.
@@ -92,15 +94,24 @@ protected:
     void wheelEvent(QWheelEvent* evento) override;
 
 private:
-    // Left edges of the columns (top edges of the rows) on screen, -1 for those not shown.
-    std::vector<int> Bordi(const std::vector<int>& misure, int fisse, int prima, int inizio,
-                           int linea) const;
+    // The columns (rows) on screen with their left (top) edges, in order: the fixed ones, then
+    // the scrolled ones from the first shown, up to the last that begins before fine.
+    struct TBordo {
+        int Indice;
+        int Posizione;
+    };
+    static std::vector<TBordo> Bordi(const std::vector<int>& misure, int fisse, int prima,
+                                     int inizio, int linea, int fine);
+    // The left (top) edge of one column (row), -1 when it is scrolled out of view.
+    static int Bordo(const std::vector<int>& misure, int fisse, int prima, int inizio, int linea,
+                     int indice);
     int LineaRighe() const { return lineeOrizzontali_ ? spessoreLinee_ : 0; }
     void AggiornaBarre();
 
     std::vector<int> larghezze_;
     std::vector<int> altezze_;
-    std::vector<std::vector<QString>> celle_; // by column, then row
+    // By column, then row; a column holds the rows up to the last one given a text.
+    std::vector<std::vector<QString>> celle_;
     int larghezzaPredefinita_ = 64;
     int altezzaPredefinita_ = 24;
     int colonneFisse_ = 0;
