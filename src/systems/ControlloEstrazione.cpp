@@ -51,15 +51,42 @@ TEsitoEstrazione ControllaEstrazione(const TListaColonne& colonne, const std::ve
     const TNumeriEstratti estratto = SegnaEstratti(estratti);
     TEsitoEstrazione esito;
     esito.Minimo = minimo;
-    qint32 posto = 0;
-    for (const TNodoColonna* n = colonne.Testa(); n; n = n->Successivo, ++posto) {
-        const int presi = NumeriPresi(n->Colonna, estratto);
-        ++esito.Combinazioni[std::size_t(presi)];
-        if (presi >= minimo) {
-            esito.Vincenti.push_back(posto);
-            esito.PresiVincenti.push_back(static_cast<quint8>(presi));
+    // One pass over the list's runs of combinations, its counts held in locals. The drawn
+    // numbers are gathered as they are met; only when two or more are drawn can one of them
+    // stand in two places, and count once (as NumeriPresi counts).
+    std::array<qint64, 11> conti{};
+    qint32 inizio = 0;
+    colonne.PerOgniTratto([&](const TNodoColonna* primo, qint32 quanti) {
+        const TNumeriEstratti tabella = estratto;
+        for (qint32 i = 0; i < quanti; ++i) {
+            const TColonna& colonna = primo[i].Colonna;
+            std::array<quint8, 11> colpiti{};
+            int presi = 0;
+            for (quint8 v : colonna) {
+                if (v == 0)
+                    break;
+                colpiti[std::size_t(presi)] = v;
+                presi += tabella[v];
+            }
+            if (presi >= 2) {
+                int diversi = 0;
+                for (int a = 0; a < presi; ++a) {
+                    bool nuovo = true;
+                    for (int b = 0; b < a; ++b)
+                        nuovo &= colpiti[std::size_t(a)] != colpiti[std::size_t(b)];
+                    diversi += nuovo;
+                }
+                presi = diversi;
+            }
+            ++conti[std::size_t(presi)];
+            if (presi >= minimo) {
+                esito.Vincenti.push_back(inizio + i);
+                esito.PresiVincenti.push_back(static_cast<quint8>(presi));
+            }
         }
-    }
+        inizio += quanti;
+    });
+    esito.Combinazioni = conti;
     // The player's numbers are different from one another when they passed the boxes; a
     // number repeated all the same is one number drawn.
     TNumeriEstratti contato{};
