@@ -23,8 +23,29 @@
 // The winning combinations, the drawn numbers among them in bold red.
 class TGrigliaVincenti : public TGrigliaTesti {
 public:
-    using TGrigliaTesti::TGrigliaTesti;
+    TGrigliaVincenti(const TEsitoEstrazione& esito, const TListaColonne& colonne, QWidget* parent)
+        : TGrigliaTesti(parent), esito_(esito), colonne_(colonne) {}
     std::vector<int> Estratti;
+
+    // Row r below the heading is the result's winner r: its place in the play, its numbers,
+    // how many were drawn.
+    QString Cells(int c, int r) const override {
+        if (r < 1 || r >= RowCount() || static_cast<std::size_t>(r) > esito_.Vincenti.size())
+            return TGrigliaTesti::Cells(c, r);
+        const std::size_t v = static_cast<std::size_t>(r) - 1;
+        switch (c) {
+        case 0:
+            return u' ' + QString::number(esito_.Vincenti[v] + 1);
+        case 1: {
+            const TNodoColonna* nodo = colonne_.Nodo(esito_.Vincenti[v]);
+            return nodo ? ColonnaInTesto(nodo->Colonna, true) : QString();
+        }
+        case 2:
+            return QStringLiteral("  ") + QString::number(esito_.PresiVincenti[v]);
+        default:
+            return TGrigliaTesti::Cells(c, r);
+        }
+    }
 
 protected:
     void DisegnaCella(QPainter& pittore, int c, int r, const QRect& rettangolo) override {
@@ -47,6 +68,10 @@ protected:
             x += QFontMetrics(normale).horizontalAdvance(QStringLiteral("00 "));
         }
     }
+
+private:
+    const TEsitoEstrazione& esito_;
+    const TListaColonne& colonne_;
 };
 
 TFormControllaEstrazione::TFormControllaEstrazione(int K, const QString& percorsoSistema,
@@ -82,7 +107,7 @@ TFormControllaEstrazione::TFormControllaEstrazione(int K, const QString& percors
     LabelRiepilogo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     LabelRiepilogo->setMargin(4);
 
-    GrigliaVincenti = new TGrigliaVincenti(this);
+    GrigliaVincenti = new TGrigliaVincenti(esito_, colonne_, this);
     GrigliaVincenti->setObjectName(QStringLiteral("GrigliaVincenti"));
     GrigliaVincenti->setGeometry(10, 248, 420, 176);
     GrigliaVincenti->SetColCount(3);
@@ -195,20 +220,9 @@ bool TFormControllaEstrazione::Controlla() {
     LabelRiepilogo->setText(testo);
 
     // The winning combinations.
+    // The winning combinations: a row each, whose texts the grid asks for when it shows it.
     GrigliaVincenti->Estratti = estratti_;
     GrigliaVincenti->SetRowCount(static_cast<int>(esito_.Vincenti.size()) + 1);
-    qint32 posto = 0;
-    std::size_t prossimo = 0; // the next winner, and the grid's row before it
-    for (const TNodoColonna* n = colonne_.Testa(); n && prossimo < esito_.Vincenti.size();
-         n = n->Successivo, ++posto) {
-        if (esito_.Vincenti[prossimo] != posto)
-            continue;
-        const int presi = esito_.PresiVincenti[prossimo++];
-        const int r = static_cast<int>(prossimo);
-        GrigliaVincenti->SetCells(0, r, u' ' + QString::number(posto + 1));
-        GrigliaVincenti->SetCells(1, r, ColonnaInTesto(n->Colonna, true));
-        GrigliaVincenti->SetCells(2, r, QStringLiteral("  ") + QString::number(presi));
-    }
     GrigliaVincenti->update();
     BtnSalva->setEnabled(true);
     BtnStampa->setEnabled(true);

@@ -209,6 +209,56 @@ private slots:
         QVERIFY(!f.findChild<QPushButton*>("BtnStampa")->isEnabled());
     }
 
+    // Thousands of winners: the grid holds a row for each and draws the ones it shows, the
+    // last ones as the first, with the drawn numbers marked; a second draw's rows replace
+    // the first's entirely, and what is saved lists every winner.
+    void moltiVincenti() {
+        TCartellaProva cartella;
+        // Every 6-subset of 1..14 (3003 combinations): a draw of 1..6 wins in 2 or more places
+        // in most of them.
+        cartella.Scrivi("Pick6/14F2G2.cmb", Integrale(14, 6));
+        TCombinazione numeri(14);
+        for (int p = 1; p <= 14; ++p)
+            numeri.ImpostaNumero(p, qint16(p + 10)); // 11 .. 24
+        TFormControllaEstrazione f(6, cartella.Percorso("Pick6/14F2G2.cmb"), "14F2G2.cmb", numeri);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        Digita(f, {11, 12, 13, 14, 15, 16});
+        QVERIFY(f.Controlla());
+        const std::size_t vincenti = f.Esito().Vincenti.size();
+        QVERIFY(vincenti > 1000);
+        auto* griglia = f.findChild<TGrigliaTesti*>("GrigliaVincenti");
+        QCOMPARE(griglia->RowCount(), int(vincenti) + 1);
+        // The last winner in the file's order holds 15 and 16 with 21 to 24.
+        const int ultima = griglia->RowCount() - 1;
+        QCOMPARE(griglia->Cells(0, ultima).trimmed(),
+                 QString::number(f.Esito().Vincenti.back() + 1));
+        QCOMPARE(griglia->Cells(1, ultima), QStringLiteral("15 16 21 22 23 24 "));
+        QCOMPARE(griglia->Cells(2, ultima).trimmed(), QStringLiteral("2"));
+        griglia->SetTopRow(ultima);
+        const QImage immagine = griglia->grab().toImage();
+        const QRect cella = griglia->CellRect(1, ultima);
+        QVERIFY(!cella.isEmpty());
+        int rossi = 0;
+        for (int y = cella.top(); y <= cella.bottom(); ++y)
+            for (int x = cella.left(); x <= cella.right(); ++x) {
+                const QColor c = immagine.pixelColor(x, y);
+                rossi += c.red() > 150 && c.green() < 80 && c.blue() < 80;
+            }
+        QVERIFY(rossi > 0);
+        QCOMPARE(f.RigheVincenti().size(), qsizetype(vincenti));
+        QCOMPARE(f.RigheVincenti().back(),
+                 QString::number(f.Esito().Vincenti.back() + 1).rightJustified(6) +
+                     QStringLiteral("  15 16 21 22 23 24   2"));
+
+        // A draw that only the combination of 19..24 wins in full.
+        Digita(f, {19, 20, 21, 22, 23, 24});
+        QVERIFY(f.Controlla());
+        QCOMPARE(griglia->RowCount(), int(f.Esito().Vincenti.size()) + 1);
+        QCOMPARE(griglia->Cells(1, griglia->RowCount() - 1), QStringLiteral("19 20 21 22 23 24 "));
+        QCOMPARE(griglia->Cells(2, griglia->RowCount() - 1).trimmed(), QStringLiteral("6"));
+    }
+
     // Only a full share reads 100.
     void percentuali_data() {
         QTest::addColumn<double>("quota");
