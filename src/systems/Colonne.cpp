@@ -13,6 +13,10 @@
 #include <bit>
 #include <cstring>
 #include <utility>
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define TORNAMATICA_BYTE_AMPI 1
+#endif
 
 namespace {
 
@@ -284,6 +288,152 @@ bool TListaColonne::SviluppaSedici(const char* record, const quint8* numeroAlPos
     }
 }
 
+namespace {
+
+bool usaIstruzioniAmpie = true;
+
+#if defined(TORNAMATICA_BYTE_AMPI)
+// Eight records in one 64-byte register, a record's first 8 places in each 8-byte lane: the
+// positions become numbers through a 128-entry table in one step, and a sorting network runs
+// as a few layers of disjoint exchanges, each a shuffle, a minimum, a maximum and a blend.
+struct TTabelleAmpie {
+    alignas(64) quint8 Raccolta[64]; // lane byte 8r + k <- record byte 10r + k
+    alignas(64) quint8 UscitaA[64];  // the first 64 bytes of the eight records written back
+    alignas(64) quint8 UscitaB[64];  // their last 16
+    struct TStrato {
+        alignas(64) quint8 Scambio[64];
+        quint64 Maggiori; // the lanes that take the larger of their pair
+    };
+    struct TRete {
+        int Strati = 0;
+        TStrato Strato[6];
+    };
+    TRete Reti[8]; // by the count of numbers, 5 to 7
+
+    TTabelleAmpie() {
+        for (int r = 0; r < 8; ++r)
+            for (int k = 0; k < 8; ++k)
+                Raccolta[8 * r + k] = quint8(10 * r + k);
+        for (int o = 0; o < 64; ++o) {
+            const int r = o / 10, k = o % 10;
+            UscitaA[o] = quint8(k < 8 ? 8 * r + k : 64 + o);
+        }
+        for (int i = 0; i < 64; ++i) {
+            const int o = 64 + i, r = o / 10, k = o % 10;
+            UscitaB[i] = quint8(i >= 16 ? 0 : k < 8 ? 8 * r + k : 64 + i);
+        }
+        using TStrati = std::initializer_list<std::initializer_list<std::pair<int, int>>>;
+        const TStrati cinque{
+            {{0, 3}, {1, 4}}, {{0, 2}, {1, 3}}, {{0, 1}, {2, 4}}, {{1, 2}, {3, 4}}, {{2, 3}}};
+        const TStrati sei{{{0, 5}, {1, 3}, {2, 4}},
+                          {{1, 2}, {3, 4}},
+                          {{0, 3}, {2, 5}},
+                          {{0, 1}, {2, 3}, {4, 5}},
+                          {{1, 2}, {3, 4}}};
+        const TStrati sette{{{0, 6}, {2, 3}, {4, 5}}, {{0, 2}, {1, 4}, {3, 6}},
+                            {{0, 1}, {2, 5}, {3, 4}}, {{1, 2}, {4, 6}},
+                            {{2, 3}, {4, 5}},         {{1, 2}, {3, 4}, {5, 6}}};
+        auto imposta = [](TRete& rete, const TStrati& strati) {
+            for (const auto& coppie : strati) {
+                TStrato& strato = rete.Strato[rete.Strati++];
+                strato.Maggiori = 0;
+                for (int i = 0; i < 64; ++i)
+                    strato.Scambio[i] = quint8(i);
+                for (const auto& [a, b] : coppie)
+                    for (int r = 0; r < 8; ++r) {
+                        strato.Scambio[8 * r + a] = quint8(8 * r + b);
+                        strato.Scambio[8 * r + b] = quint8(8 * r + a);
+                        strato.Maggiori |= quint64(1) << (8 * r + b);
+                    }
+            }
+        };
+        imposta(Reti[5], cinque);
+        imposta(Reti[6], sei);
+        imposta(Reti[7], sette);
+    }
+};
+
+const TTabelleAmpie& TabelleAmpie() {
+    static const TTabelleAmpie tabelle;
+    return tabelle;
+}
+
+bool HaIstruzioniAmpie() {
+    static const bool ha =
+        __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi");
+    return ha;
+}
+
+template <int N>
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) qint64
+SviluppaAmpioDi(const char* record, qint64 quanti, const quint8* numeroAlPosto,
+                TNodoColonna* posti) {
+    const TTabelleAmpie& t = TabelleAmpie();
+    const TTabelleAmpie::TRete& rete = t.Reti[N];
+    constexpr int Strati = N == 7 ? 6 : 5;
+    // The network's shuffles stay in registers across the loop.
+    __m512i scambi[Strati];
+    __mmask64 maggiori[Strati];
+    for (int s = 0; s < Strati; ++s) {
+        scambi[s] = _mm512_load_si512(rete.Strato[s].Scambio);
+        maggiori[s] = rete.Strato[s].Maggiori;
+    }
+    const __m512i raccolta = _mm512_load_si512(t.Raccolta);
+    const __m512i uscitaA = _mm512_load_si512(t.UscitaA);
+    const __m512i uscitaB = _mm512_load_si512(t.UscitaB);
+    const __m512i basso = _mm512_loadu_si512(numeroAlPosto);
+    const __m512i alto = _mm512_loadu_si512(numeroAlPosto + 64);
+    constexpr quint64 Ogni = 0x0101010101010101ull;
+    constexpr quint64 Numeri = ((quint64(1) << N) - 1) * Ogni;
+    constexpr quint64 ConLoZero = ((quint64(1) << (N + 1)) - 1) * Ogni;
+    qint64 fatti = 0;
+    for (; fatti + 8 <= quanti; fatti += 8, record += 80) {
+        const __m512i a = _mm512_loadu_si512(record);
+        const __m512i b = _mm512_loadu_si512(record + 64);
+        const __m512i x = _mm512_permutex2var_epi8(a, raccolta, b);
+        // N numbers, then a 0, and no position beyond the table.
+        if ((_mm512_test_epi8_mask(x, x) & ConLoZero) != Numeri ||
+            (_mm512_movepi8_mask(x) & Numeri) != 0)
+            break;
+        __m512i y = _mm512_mask2_permutex2var_epi8(basso, x, Numeri, alto);
+        if ((_mm512_test_epi8_mask(y, y) & Numeri) != Numeri)
+            break; // a position that gives no number ends its combination early
+        for (int s = 0; s < Strati; ++s) {
+            const __m512i altro = _mm512_maskz_permutexvar_epi8(~0ull, scambi[s], y);
+            y = _mm512_mask_blend_epi8(maggiori[s], _mm512_min_epu8(y, altro),
+                                       _mm512_max_epu8(y, altro));
+        }
+        char* uscita = reinterpret_cast<char*>(posti + fatti);
+        _mm512_storeu_si512(uscita, _mm512_permutex2var_epi8(y, uscitaA, a));
+        _mm512_mask_storeu_epi8(uscita + 64, 0xFFFF, _mm512_permutex2var_epi8(y, uscitaB, b));
+    }
+    return fatti;
+}
+
+// Develops the records, eight at a time, while they are all of n numbers (5 to 7) with
+// positions below 128 that all give a number; returns how many it developed, a multiple of
+// eight. Reads up to 48 bytes past the last whole group of records it is given.
+qint64 SviluppaAmpio(const char* record, qint64 quanti, const quint8* numeroAlPosto, int n,
+                     TNodoColonna* posti) {
+    switch (n) {
+    case 5:
+        return SviluppaAmpioDi<5>(record, quanti, numeroAlPosto, posti);
+    case 6:
+        return SviluppaAmpioDi<6>(record, quanti, numeroAlPosto, posti);
+    case 7:
+        return SviluppaAmpioDi<7>(record, quanti, numeroAlPosto, posti);
+    default:
+        return 0;
+    }
+}
+#endif
+
+} // namespace
+
+void ImpostaIstruzioniAmpie(bool usa) {
+    usaIstruzioniAmpie = usa;
+}
+
 void TListaColonne::CaricaDaFile(QIODevice& file) {
     Carica(file, nullptr);
 }
@@ -314,8 +464,12 @@ void TListaColonne::Carica(QIODevice& file, const quint8* numeroAlPosto) {
         };
 
         // Whole records from large reads; what is left at the end is a short last record.
+        // The buffer has room past its end for the wide path's reads.
         constexpr qint64 Capienza = 6553 * 10;
-        const auto buffer = std::make_unique_for_overwrite<char[]>(Capienza);
+        const auto buffer = std::make_unique<char[]>(Capienza + 64);
+#if defined(TORNAMATICA_BYTE_AMPI)
+        const bool ampio = numeroAlPosto && usaIstruzioniAmpie && HaIstruzioniAmpie();
+#endif
         qint64 riempiti = 0;
         for (;;) {
             const qint64 letti = file.read(buffer.get() + riempiti, Capienza - riempiti);
@@ -326,6 +480,24 @@ void TListaColonne::Carica(QIODevice& file, const quint8* numeroAlPosto) {
             riempiti += letti;
             const qint64 interi = riempiti / 10 * 10;
             for (qint64 i = 0; i < interi;) {
+#if defined(TORNAMATICA_BYTE_AMPI)
+                if (ampio && interi - i >= 80) {
+                    if (libero_ == fineBlocco_)
+                        ApriBlocco();
+                    const int n = PrimoZero(reinterpret_cast<const quint8*>(buffer.get() + i));
+                    if (n >= 5 && n <= 7 && LiberiNelBlocco() >= 8) {
+                        const qint64 fatti =
+                            SviluppaAmpio(buffer.get() + i,
+                                          std::min<qint64>((interi - i) / 10, LiberiNelBlocco()),
+                                          numeroAlPosto, n, libero_);
+                        if (fatti > 0) {
+                            Occupa(static_cast<qint32>(fatti));
+                            i += 10 * fatti;
+                            continue;
+                        }
+                    }
+                }
+#endif
                 if (numeroAlPosto && interi - i >= 160) {
                     if (libero_ == fineBlocco_)
                         ApriBlocco();

@@ -192,6 +192,10 @@ private:
     qint32 conteggio_ = 0;
 };
 
+// Whether development may use the processor's 512-bit byte instructions where it has them;
+// it does unless told otherwise. The result is the same either way (tests compare both).
+void ImpostaIstruzioniAmpie(bool usa);
+
 // Loads the system file at percorso into the list and replaces every position p (1 to 100)
 // by the low 8 bits of the player's number at place p; a position outside 1 to 100 gives 0.
 // Each combination is then sorted. A file that cannot be opened raises EErroreIO and leaves

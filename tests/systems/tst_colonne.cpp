@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(TColonna)
@@ -266,7 +267,15 @@ private slots:
     // Large random systems, in runs of equal sizes as real systems have them and with every
     // oddity mixed in (positions beyond 100 or the player's count, zeros, repeated numbers,
     // short and long records, a short last record), develop as the plain rule says.
+    void sviluppoCasualeComeLaRegola_data() {
+        QTest::addColumn<bool>("ampie");
+        QTest::newRow("con le istruzioni ampie, dove ci sono") << true;
+        QTest::newRow("senza") << false;
+    }
     void sviluppoCasualeComeLaRegola() {
+        QFETCH(bool, ampie);
+        ImpostaIstruzioniAmpie(ampie);
+        const auto ripristina = qScopeGuard([] { ImpostaIstruzioniAmpie(true); });
         TCartellaProva cartella;
         QRandomGenerator caso(11);
         QByteArray file;
