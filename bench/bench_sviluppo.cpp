@@ -150,7 +150,6 @@ void BM_Memoria(benchmark::State& stato) {
     const double disco = double(n) * 10;
     for (auto _ : stato) {
 #if defined(__GLIBC__)
-        malloc_trim(0);
         const auto prima = mallinfo2();
 #endif
         TListaColonne lista;
@@ -170,4 +169,15 @@ BENCHMARK(BM_Memoria)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Iterations(1);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // Every large block from the heap, and the heap kept: otherwise whether a list of a given
+    // size gets pages the system must fault in anew depends on what the allocator saw before,
+    // and a figure would swing fivefold between one run and the next. Work and floor alike.
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+#endif
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}
