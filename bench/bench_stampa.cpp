@@ -1,26 +1,32 @@
-// Printing tickets to PDF through the printing surface and the millimetre printer, against
-// drawing the same rectangles straight with QPainter on a QPdfWriter.
+// Printing tickets to PDF: through the ticket printing dialog itself (its composer, the
+// printing surface, the millimetre printer, its progress), and through the printing surface
+// alone, each beside its floor, the same boxes drawn straight with QPainter on a QPdfWriter, at
+// 100, 1,000 and 10,000 tickets of 10 blocks of 6 numbers out of 90.
+#include "base/Ambiente.h"
 #include "base/Caratteri.h"
+#include "layouts/GestoreSchemi.h"
 #include "layouts/SchemaSchedina.h"
+#include "printing/FormStampaSchedine.h"
 #include "printing/MmPrinter.h"
 #include "printing/StampanteSistema.h"
 
 #include <QApplication>
 #include <QPdfWriter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <random>
 
 namespace {
 
-constexpr int Schedine = 1000;
+constexpr int MassimoSchedine = 10000;
 constexpr int Blocchi = 10;
 
-// The combinations of 1,000 tickets of 10 blocks of 6 numbers out of 90.
+// The combinations of 10,000 tickets of 10 blocks of 6 numbers out of 90.
 const std::vector<TColonna>& Colonne() {
     static const std::vector<TColonna> colonne = [] {
         std::mt19937 caso(3);
-        std::vector<TColonna> c(Schedine * Blocchi);
+        std::vector<TColonna> c(MassimoSchedine * Blocchi);
         for (TColonna& colonna : c) {
             colonna = {};
             for (int i = 0; i < 6; ++i)
@@ -33,36 +39,24 @@ const std::vector<TColonna>& Colonne() {
 
 TSchemaSchedina Schema() {
     TSchemaSchedina s;
+    s.Nome = QStringLiteral("Lotto");
     s.QuantitaNumeri = 90;
     s.Blocco.NumeriPerRigaBlocco = 10;
     s.BlocchiPerRiga = 5;
     s.BlocchiPerSchedina = Blocchi;
+    s.StampaLaScritta = false; // the floor draws boxes only
     return s;
 }
 
-void BM_SchedineAttraversoLaSuperficie(benchmark::State& stato) {
-    QTemporaryDir dir;
-    const TSchemaSchedina schema = Schema();
-    for (auto _ : stato) {
-        TStampanteSistema stampante(dir.filePath("schedine.pdf"));
-        TmmPrinter mm(stampante);
-        stampante.TitoloLavoro = QStringLiteral("Schedine");
-        stampante.IniziaLavoro();
-        for (int t = 0; t < Schedine; ++t) {
-            if (t > 0)
-                stampante.NuovaPagina();
-            for (int b = 1; b <= Blocchi; ++b)
-                schema.DisegnaBlocco(mm, b, Colonne()[std::size_t(t * Blocchi + b - 1)], false);
-        }
-        stampante.FineLavoro();
-    }
+void Conta(benchmark::State& stato) {
     stato.counters["schedine_al_s"] =
-        benchmark::Counter(Schedine, benchmark::Counter::kIsIterationInvariantRate);
+        benchmark::Counter(double(stato.range(0)), benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_SchedineAttraversoLaSuperficie)->Unit(benchmark::kMillisecond)->MinTime(3);
 
-// The same boxes computed once and filled straight on a PDF writer.
+// The floor: the boxes computed once by the layout, filled straight on a PDF writer at the
+// printer's resolution.
 void BM_RettangoliDiretti(benchmark::State& stato) {
+    const int schedine = int(stato.range(0));
     QTemporaryDir dir;
     const TSchemaSchedina schema = Schema();
     for (auto _ : stato) {
@@ -71,7 +65,7 @@ void BM_RettangoliDiretti(benchmark::State& stato) {
         scrittore.setPageSize(QPageSize(QPageSize::A4));
         QPainter pittore(&scrittore);
         const double scala = 0.03937 * 1200;
-        for (int t = 0; t < Schedine; ++t) {
+        for (int t = 0; t < schedine; ++t) {
             if (t > 0)
                 scrittore.newPage();
             for (int b = 1; b <= Blocchi; ++b) {
@@ -86,10 +80,67 @@ void BM_RettangoliDiretti(benchmark::State& stato) {
             }
         }
     }
-    stato.counters["schedine_al_s"] =
-        benchmark::Counter(Schedine, benchmark::Counter::kIsIterationInvariantRate);
+    Conta(stato);
 }
-BENCHMARK(BM_RettangoliDiretti)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_RettangoliDiretti)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The same tickets through the printing surface and the layout's drawing, without the dialog.
+void BM_SchedineAttraversoLaSuperficie(benchmark::State& stato) {
+    const int schedine = int(stato.range(0));
+    QTemporaryDir dir;
+    const TSchemaSchedina schema = Schema();
+    for (auto _ : stato) {
+        TStampanteSistema stampante(dir.filePath("schedine.pdf"));
+        TmmPrinter mm(stampante);
+        stampante.TitoloLavoro = QStringLiteral("Schedine");
+        stampante.IniziaLavoro();
+        for (int t = 0; t < schedine; ++t) {
+            if (t > 0)
+                stampante.NuovaPagina();
+            for (int b = 1; b <= Blocchi; ++b)
+                schema.DisegnaBlocco(mm, b, Colonne()[std::size_t(t * Blocchi + b - 1)], false);
+        }
+        stampante.FineLavoro();
+    }
+    Conta(stato);
+}
+BENCHMARK(BM_SchedineAttraversoLaSuperficie)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
+
+// The same tickets printed by the ticket printing dialog, from its "Stampa" button, to a PDF
+// printer. Filling its list of combinations is not timed.
+void BM_SchedineDalDialogo(benchmark::State& stato) {
+    const int schedine = int(stato.range(0));
+    QTemporaryDir dir;
+    InizializzaAmbiente(dir.filePath("tornamatica"));
+    {
+        TGestoreSchemiSchedine store;
+        store.Schemi.push_back(std::make_unique<TSchemaSchedina>(Schema()));
+        store.Salva(FileSchemi());
+    }
+    CreaGestoreSchemi();
+    const QString pdf = dir.filePath("dialogo.pdf");
+    for (auto _ : stato) {
+        stato.PauseTiming();
+        auto dialogo = std::make_unique<TFormStampaSchedine>();
+        for (int i = 0; i < schedine * Blocchi; ++i)
+            dialogo->Colonne.Aggiungi(Colonne()[std::size_t(i)]);
+        dialogo->CreaStampante = [pdf] { return std::make_shared<TStampanteSistema>(pdf); };
+        dialogo->show();
+        stato.ResumeTiming();
+        dialogo->findChild<QPushButton*>(QStringLiteral("StampaBtn"))->click();
+        stato.PauseTiming();
+        dialogo.reset();
+        stato.ResumeTiming();
+    }
+    RilasciaGestoreSchemi();
+    RilasciaAmbiente();
+    Conta(stato);
+}
+BENCHMARK(BM_SchedineDalDialogo)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

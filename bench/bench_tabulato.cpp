@@ -1,19 +1,12 @@
 // The A4 listing of 10,000 tickets (10 blocks of 6 numbers): composing all its pages, against
-// recording the same drawing operations straight onto pictures with nothing computed. And
-// 1,000 tickets through the ticket printing dialog to a PDF printer, against the bare ticket
-// drawing of bench_stampa.
-#include "base/Ambiente.h"
+// recording the same drawing operations straight onto pictures with nothing computed.
 #include "base/Caratteri.h"
-#include "layouts/GestoreSchemi.h"
-#include "printing/FormStampaSchedine.h"
 #include "printing/ImpTabulato.h"
-#include "printing/StampanteSistema.h"
 #include "printing/Tabulato.h"
+#include "systems/Colonne.h"
 
 #include <QApplication>
 #include <QPainter>
-#include <QPushButton>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <random>
 
@@ -94,36 +87,6 @@ void BM_RegistraStessiDisegni(benchmark::State& stato) {
         benchmark::Counter(10000, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_RegistraStessiDisegni)->Unit(benchmark::kMillisecond)->MinTime(3);
-
-// 1,000 tickets printed by the dialog itself to a PDF printer.
-void BM_SchedineDalDialogo(benchmark::State& stato) {
-    QTemporaryDir dir;
-    InizializzaAmbiente(dir.filePath("tornamatica"));
-    {
-        TGestoreSchemiSchedine store;
-        store.Schemi.push_back(std::make_unique<TSchemaSchedina>());
-        TSchemaSchedina& s = *store.Schemi.back();
-        s.QuantitaNumeri = 90;
-        s.Blocco.NumeriPerRigaBlocco = 10;
-        s.BlocchiPerSchedina = Blocchi;
-        s.StampaLaScritta = false;
-        store.Salva(FileSchemi());
-    }
-    CreaGestoreSchemi();
-    for (auto _ : stato) {
-        TFormStampaSchedine dialogo;
-        Riempi(dialogo.Colonne, 1000);
-        const QString pdf = dir.filePath("dialogo.pdf");
-        dialogo.CreaStampante = [pdf] { return std::make_shared<TStampanteSistema>(pdf); };
-        dialogo.show();
-        dialogo.findChild<QPushButton*>(QStringLiteral("StampaBtn"))->click();
-    }
-    RilasciaGestoreSchemi();
-    RilasciaAmbiente();
-    stato.counters["schedine_al_s"] =
-        benchmark::Counter(1000, benchmark::Counter::kIsIterationInvariantRate);
-}
-BENCHMARK(BM_SchedineDalDialogo)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 } // namespace
 

@@ -5,8 +5,9 @@
 #include "controls/Costruttori.h"
 #include "finestre/FinestraAiuto.h"
 #include "finestre/GuardiaComandi.h"
+#include "finestre/IconaStampante.h"
+#include "printing/FormSceltaStampante.h"
 #include "printing/MmPrinter.h"
-#include "printing/StampanteSistema.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -75,6 +76,7 @@ TFormEditSchema::TFormEditSchema(QWidget* parent)
     CreaPagina4();
 
     TestBtn = Pulsante(this, "TestBtn", {4, 351, 96, 25}, QStyle::SP_FileDialogDetailedView);
+    TestBtn->setIcon(IconaStampante());
     ButtonIndietro = Crea<QPushButton>(this, "ButtonIndietro", {196, 351, 86, 25});
     ButtonAvanti = Crea<QPushButton>(this, "ButtonAvanti", {286, 351, 86, 25});
     OK = Pulsante(this, "OK", {384, 351, 84, 25}, QStyle::SP_DialogOkButton);
@@ -509,9 +511,12 @@ void TFormEditSchema::OKClick() {
 }
 
 void TFormEditSchema::TestBtnClick() {
-    // Every box of the ticket on paper, to hold against a real ticket: no footer.
+    // Every box of the ticket on paper, to hold against a real ticket: no footer. It prints
+    // on the printer the game's tickets print on, from its printable area's corner.
     const std::shared_ptr<TSuperficieStampa> superficie =
-        CreaStampante ? CreaStampante() : std::make_shared<TStampanteSistema>();
+        CreaStampante ? CreaStampante() : ApriStampante(this, StampanteDelGioco(schema_->Nome));
+    if (!superficie)
+        return;
     TSchemaSchedina s;
     s.Copia(*schema_);
     s.BlocchiPerSchedina = std::min(s.BlocchiPerSchedina, MassimoBlocchi);

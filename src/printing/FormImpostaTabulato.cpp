@@ -1,12 +1,11 @@
 #include "FormImpostaTabulato.h"
 
+#include "FormSceltaCarattere.h"
 #include "ImpTabulato.h"
-#include "finestre/GuardiaComandi.h"
 #include "base/Lingua.h"
 #include "controls/Costruttori.h"
+#include "finestre/GuardiaComandi.h"
 
-#include <QFontDatabase>
-#include <QFontDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QShowEvent>
@@ -111,17 +110,9 @@ void TFormImpostaTabulato::Acquisisce(TImpTabulato& destinazione) const {
 
 void TFormImpostaTabulato::BtnCambiaClick() {
     // The fonts that write the program's 8-bit texts; no colour, underline or strike-out.
-    QFontDialog scelta(carattere_, this);
-    scelta.setObjectName(QStringLiteral("FontDialog"));
-    scelta.setOption(QFontDialog::DontUseNativeDialog);
-    if (scelta.exec() != QDialog::Accepted)
-        return;
-    QFont scelto = scelta.selectedFont();
-    scelto.setUnderline(false);
-    scelto.setStrikeOut(false);
-    if (!QFontDatabase::writingSystems(scelto.family()).contains(QFontDatabase::Latin))
-        return; // a font that cannot write the program's texts is not taken
-    ImpostaCarattere(scelto);
+    TFormSceltaCarattere scelta(this, carattere_);
+    if (scelta.exec() == QDialog::Accepted)
+        ImpostaCarattere(scelta.Carattere());
 }
 
 void TFormImpostaTabulato::BtnAntClick() {

@@ -1,17 +1,23 @@
 #include "FormStampaSchedine.h"
 
+#include "ComposizioneSchedine.h"
+#include "FinestraAvanzamento.h"
+#include "FormAnteprima.h"
 #include "FormImpostaTabulato.h"
+#include "FormSceltaStampante.h"
 #include "ImpTabulato.h"
 #include "MmPrinter.h"
 #include "StampanteSistema.h"
-#include "finestre/FinestraAiuto.h"
-#include "finestre/GuardiaComandi.h"
 #include "base/Avvisi.h"
 #include "base/ErroreProgramma.h"
 #include "base/Lingua.h"
 #include "base/Testi.h"
 #include "controls/Costruttori.h"
+#include "finestre/FinestraAiuto.h"
+#include "finestre/GuardiaComandi.h"
+#include "finestre/IconaStampante.h"
 #include "layouts/FormEditSchema.h"
+#include "layouts/FormSelezionaGioco.h"
 #include "layouts/GestoreSchemi.h"
 
 #include <QButtonGroup>
@@ -20,16 +26,22 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
-#include <QProgressDialog>
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QSpinBox>
 
+namespace {
+
+QString NomeGiocoCorrente() {
+    const TSchemaSchedina* schema = GestoreSchemi().SchemaCorrente();
+    return schema ? schema->Nome : QString();
+}
+
+} // namespace
+
 TFormStampaSchedine::TFormStampaSchedine(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormStampaSchedine"));
-    setFixedSize(384, 300);
+    setFixedSize(384, 338);
     setFont(CaratterePunti(QStringLiteral("MS Sans Serif"), 10));
     const QFont piccolo = CaratterePunti(QStringLiteral("MS Sans Serif"), 8);
 
@@ -44,29 +56,48 @@ TFormStampaSchedine::TFormStampaSchedine(QWidget* parent) : QDialog(parent) {
     BtnImp = Pulsante(GroupStampaSu, "BtnImp", {231, 48, 102, 29}, QStyle::SP_FileDialogListView);
     BtnImp->setFont(piccolo);
 
-    auto* GroupSelSched = Crea<QGroupBox>(Panel3, "GroupSelSched", {8, 97, 197, 97});
+    // The range's boxes take six digits, a run of hundreds of thousands of tickets.
+    auto* GroupSelSched = Crea<QGroupBox>(Panel3, "GroupSelSched", {8, 97, 204, 97});
     RadioTutte = Crea<QRadioButton>(GroupSelSched, "RadioTutte", {8, 28, 53, 17});
     RadioTutte->setFont(piccolo);
-    // Wide enough for "From" beside the style's indicator, up to the first field.
+    // Wide enough for "From" beside the style's indicator, up to the first field; the fields
+    // in the small font, so that six digits fit.
     RadioDa = Crea<QRadioButton>(GroupSelSched, "RadioDa", {8, 56, 47, 17});
     RadioDa->setFont(piccolo);
-    SpinMin = Crea<QSpinBox>(GroupSelSched, "SpinMin", {56, 54, 53, 26});
-    LabelTo = Crea<QLabel>(GroupSelSched, "LabelTo", {114, 56, 18, 17});
+    SpinMin = Crea<QSpinBox>(GroupSelSched, "SpinMin", {55, 54, 64, 26});
+    SpinMin->setFont(piccolo);
+    LabelTo = Crea<QLabel>(GroupSelSched, "LabelTo", {121, 56, 14, 17});
     LabelTo->setFont(piccolo);
-    SpinMax = Crea<QSpinBox>(GroupSelSched, "SpinMax", {136, 54, 53, 26});
+    SpinMax = Crea<QSpinBox>(GroupSelSched, "SpinMax", {136, 54, 64, 26});
+    SpinMax->setFont(piccolo);
 
-    LabelSegni = Crea<QLabel>(Panel3, "LabelSegni", {210, 100, 160, 16});
-    ListChecks = Crea<QListWidget>(Panel3, "ListChecks", {212, 117, 157, 76});
-    LabelGioco = Crea<QLabel>(Panel3, "LabelGioco", {8, 210, 221, 16});
+    LabelSegni = Crea<QLabel>(Panel3, "LabelSegni", {216, 100, 154, 16});
+    ListChecks = Crea<QListWidget>(Panel3, "ListChecks", {216, 117, 153, 76});
+    // The game's name on a line of its own when it does not fit beside the words.
+    LabelGioco = Crea<QLabel>(Panel3, "LabelGioco", {8, 198, 223, 40});
+    LabelGioco->setWordWrap(true);
     BtnTaratura =
         Pulsante(Panel3, "BtnTaratura", {235, 204, 130, 29}, QStyle::SP_FileDialogDetailedView);
     BtnTaratura->setFont(piccolo);
 
-    QFrame* Panel1 = Pannello(this, "Panel1", {2, 252, 379, 46});
-    StampaBtn = Pulsante(Panel1, "StampaBtn", {20, 8, 80, 28}, QStyle::SP_DialogSaveButton);
+    // Which printer the run uses, and the choice of another one.
+    QFrame* PanelStampante = Pannello(this, "PanelStampante", {2, 252, 379, 36});
+    LabelStampante = Crea<QLabel>(PanelStampante, "LabelStampante", {8, 2, 270, 32});
+    LabelStampante->setFont(piccolo);
+    LabelStampante->setWordWrap(true);
+    BtnStampante =
+        Pulsante(PanelStampante, "BtnStampante", {282, 4, 90, 28}, QStyle::SP_ComputerIcon);
+    BtnStampante->setIcon(IconaStampante());
+    BtnStampante->setFont(piccolo);
+
+    QFrame* Panel1 = Pannello(this, "Panel1", {2, 290, 379, 46});
+    StampaBtn = Pulsante(Panel1, "StampaBtn", {10, 8, 86, 28}, QStyle::SP_DialogOkButton);
+    StampaBtn->setIcon(IconaStampante());
     StampaBtn->setDefault(true);
-    CancelBtn = Pulsante(Panel1, "CancelBtn", {149, 9, 80, 27}, QStyle::SP_DialogCancelButton);
-    HelpBtn = Pulsante(Panel1, "HelpBtn", {277, 9, 80, 27}, QStyle::SP_DialogHelpButton);
+    BtnAnteprima =
+        Pulsante(Panel1, "BtnAnteprima", {100, 8, 92, 28}, QStyle::SP_FileDialogContentsView);
+    CancelBtn = Pulsante(Panel1, "CancelBtn", {196, 9, 86, 27}, QStyle::SP_DialogCancelButton);
+    HelpBtn = Pulsante(Panel1, "HelpBtn", {286, 9, 86, 27}, QStyle::SP_DialogHelpButton);
 
     // The two radio buttons of each group exclude each other.
     auto* supporto = new QButtonGroup(this);
@@ -78,7 +109,10 @@ TFormStampaSchedine::TFormStampaSchedine(QWidget* parent) : QDialog(parent) {
 
     connect(RadioTutte, &QRadioButton::clicked, this, [this] { AbilitaIntervallo(false); });
     connect(RadioDa, &QRadioButton::clicked, this, [this] { AbilitaIntervallo(true); });
+    connect(RadioSchedine, &QRadioButton::toggled, this, [this] { AggiornaStampante(); });
     CollegaComando(StampaBtn, this, [this] { OKBtnClick(); });
+    CollegaComando(BtnAnteprima, this, [this] { BtnAnteprimaClick(); });
+    CollegaComando(BtnStampante, this, [this] { BtnStampanteClick(); });
     CollegaComando(BtnImp, this, [this] { BtnImpClick(); });
     CollegaComando(BtnTaratura, this, [this] { BtnTaraturaClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
@@ -106,20 +140,29 @@ void TFormStampaSchedine::FormCreate() {
     RadioDa->setText(Traduci(QStringLiteral("Da")));
     LabelTo->setText(Traduci(QStringLiteral("a")));
     LabelSegni->setText(Traduci(QStringLiteral("Segni sulle Schedine")));
-    const TSchemaSchedina* schema = GestoreSchemi().SchemaCorrente();
-    LabelGioco->setText(Traduci(QStringLiteral("Gioco Selezionato")) + QStringLiteral(" : ") +
-                        (schema ? schema->Nome : QString()));
+    AggiornaGioco();
     BtnTaratura->setText(Traduci(QStringLiteral("Taratura Stampante")));
+    BtnStampante->setText(Traduci(QStringLiteral("Scegli...")));
     StampaBtn->setText(Traduci(QStringLiteral("Stampa")));
+    BtnAnteprima->setText(Traduci(QStringLiteral("Anteprima")));
     CancelBtn->setText(Traduci(QStringLiteral("Annulla")));
     HelpBtn->setText(Traduci(QStringLiteral("Aiuto")));
     Colonne.Inizializza();
 }
 
+void TFormStampaSchedine::AggiornaGioco() {
+    const QString testo =
+        Traduci(QStringLiteral("Gioco Selezionato")) + QStringLiteral(" : ") + NomeGiocoCorrente();
+    LabelGioco->setText(testo);
+    LabelGioco->setToolTip(testo);
+}
+
 void TFormStampaSchedine::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
-    if (!evento->spontaneous())
+    if (!evento->spontaneous()) {
         ImpostaTutto();
+        AggiornaStampante();
+    }
 }
 
 void TFormStampaSchedine::AbilitaIntervallo(bool abilitato) {
@@ -165,157 +208,278 @@ void TFormStampaSchedine::AcquisiscePrimaUltima() {
     }
 }
 
-void TFormStampaSchedine::OKBtnClick() {
+TUsoStampante TFormStampaSchedine::UsoScelto() const {
+    return RadioSchedine->isChecked() ? TUsoStampante::Schedine : TUsoStampante::Tabulato;
+}
+
+TSceltaStampante TFormStampaSchedine::SceltaStampante(TUsoStampante uso) const {
+    return StampanteDelGioco(NomeGiocoCorrente(), uso);
+}
+
+void TFormStampaSchedine::AggiornaStampante() {
+    LabelStampante->setText(DescriviStampante(SceltaStampante(UsoScelto())));
+}
+
+void TFormStampaSchedine::BtnStampanteClick() {
+    TFormSceltaStampante scelta(this, SceltaStampante(UsoScelto()));
+    if (scelta.exec() != QDialog::Accepted)
+        return;
+    RicordaStampanteDelGioco(NomeGiocoCorrente(), scelta.Scelta(), UsoScelto());
+    AggiornaStampante();
+}
+
+bool TFormStampaSchedine::IntervalloValido() {
     if (!RadioTutte->isChecked() && SpinMin->value() > SpinMax->value()) {
         QMessageBox::information(
             this, TitoloApplicazione(),
             Traduci(QString::fromUtf8("Il Numero della Schedina Iniziale o Finale è Errato.")));
-        return;
+        return false;
     }
-    AcquisiscePrimaUltima();
-    // An error of the ticket print, or a run the user stopped, leaves the dialog open.
-    if (Stampa())
-        accept();
+    return true;
 }
 
-bool TFormStampaSchedine::Stampa() {
-    if (!RadioSchedine->isChecked()) {
-        StampaSuTabulato(false);
+bool TFormStampaSchedine::ControllaGioco() {
+    if (GestoreSchemi().SchemaCorrente())
         return true;
+    const auto risposta = QMessageBox::question(
+        this, TitoloApplicazione(),
+        Traduci(QStringLiteral(
+            "Nessun gioco selezionato. Prima di stampare sulle schedine bisogna descrivere la "
+            "schedina del proprio gioco e sceglierla nella finestra dei giochi. Aprire ora la "
+            "finestra dei giochi?")),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    if (risposta == QMessageBox::Yes) {
+        TFormSelezionaGioco giochi(this);
+        giochi.exec();
+        // The game chosen there is the one the dialog now prints on.
+        AggiornaGioco();
+        ImpostaTutto();
+        AggiornaStampante();
     }
+    return false;
+}
+
+void TFormStampaSchedine::OKBtnClick() {
+    if (!IntervalloValido())
+        return;
+    if (RadioSchedine->isChecked() && !ControllaGioco())
+        return;
+    AcquisiscePrimaUltima();
+    // An error of the ticket print, or a run that did not end, leaves the dialog open.
+    switch (Stampa()) {
+    case TEsito::Completata:
+        accept();
+        break;
+    case TEsito::Interrotta:
+        AvvisaInterruzione();
+        break;
+    case TEsito::Annullata:
+        break;
+    }
+}
+
+TFormStampaSchedine::TEsito TFormStampaSchedine::Stampa() {
+    if (!RadioSchedine->isChecked())
+        return StampaSuTabulato(false);
     return StampaSuSchedine();
 }
 
-std::shared_ptr<TSuperficieStampa> TFormStampaSchedine::NuovaStampante() const {
-    return CreaStampante ? CreaStampante() : std::make_shared<TStampanteSistema>();
+void TFormStampaSchedine::AvvisaInterruzione() {
+    QMessageBox::information(this, TitoloApplicazione(),
+                             Traduci(QStringLiteral("Stampa interrotta")));
 }
 
-bool TFormStampaSchedine::StampaSuSchedine() {
+std::shared_ptr<TSuperficieStampa> TFormStampaSchedine::NuovaStampante(TUsoStampante uso) {
+    return CreaStampante ? CreaStampante() : ApriStampante(this, SceltaStampante(uso));
+}
+
+TGeometriaPagina TFormStampaSchedine::PaginaAnteprima(TUsoStampante uso) {
+    if (CreaStampante)
+        return CreaStampante()->Geometria();
+    const TPaginaStampante pagina = PaginaDellaStampante(SceltaStampante(uso));
+    return {pagina.CartaMm(), pagina.AreaMm()};
+}
+
+std::unique_ptr<TComposizioneSchedine> TFormStampaSchedine::NuovaComposizione() {
+    std::vector<int> segni;
+    for (int voce = 1; voce <= ListChecks->count(); ++voce)
+        if (ListChecks->item(voce - 1)->checkState() == Qt::Checked)
+            segni.push_back(IndiceSegni[static_cast<std::size_t>(voce)]);
+    return std::make_unique<TComposizioneSchedine>(Colonne, ColonnePerSchedina, PrimaSchedina,
+                                                   UltimaSchedina,
+                                                   *GestoreSchemi().SchemaCorrente(), segni);
+}
+
+bool TFormStampaSchedine::Pausa() {
+    QMessageBox messaggio(QMessageBox::Information, TitoloApplicazione(),
+                          Traduci(QStringLiteral("Stampa Schedine in Pausa ( Ok per Continuare )")),
+                          QMessageBox::Ok, this);
+    messaggio.setObjectName(QStringLiteral("MessaggioPausa"));
+    QPushButton* interrompi =
+        messaggio.addButton(Traduci(QStringLiteral("Interrompi")), QMessageBox::RejectRole);
+    interrompi->setObjectName(QStringLiteral("BtnInterrompi"));
+    messaggio.setDefaultButton(QMessageBox::Ok);
+    messaggio.setEscapeButton(interrompi);
+    messaggio.exec();
+    return messaggio.clickedButton() != interrompi;
+}
+
+TFormStampaSchedine::TEsito TFormStampaSchedine::StampaSuSchedine() {
     std::shared_ptr<TSuperficieStampa> superficie;
+    std::unique_ptr<TFinestraAvanzamento> avanzamento;
     try {
-        const TSchemaSchedina* schema = GestoreSchemi().SchemaCorrente();
-        if (!schema)
-            throw EErroreStampa(QStringLiteral("Nessun gioco selezionato"));
-        superficie = NuovaStampante();
+        const std::unique_ptr<TComposizioneSchedine> composizione = NuovaComposizione();
+        const int schedine = composizione->Schedine();
+        if (schedine == 0) {
+            // No sheet is spoiled for nothing.
+            QMessageBox::information(this, TitoloApplicazione(),
+                                     Traduci(QStringLiteral("Nessuna schedina da stampare.")));
+            return TEsito::Annullata;
+        }
+        superficie = NuovaStampante(TUsoStampante::Schedine);
+        if (!superficie)
+            return TEsito::Annullata;
+        // A PDF file holds the whole run: there is no ticket to feed between two pages.
+        const bool pausa = CheckPausa->isChecked() &&
+                           (CreaStampante || !SceltaStampante(TUsoStampante::Schedine).FilePdf);
         TmmPrinter stampante(*superficie);
         const QString titolo = Traduci(QStringLiteral("Schedine"));
         superficie->TitoloLavoro = titolo;
         superficie->IniziaLavoro();
-
-        const TNodoColonna* c = Colonne.Testa();
-        for (qint64 i = 0; c && i < qint64(PrimaSchedina - 1) * ColonnePerSchedina; ++i)
-            c = c->Successivo;
-        qint32 k = PrimaSchedina;
-
-        // A long run shows its progress and can be stopped; a short one shows nothing.
-        const int schedine = std::max(0, std::min(UltimaSchedina, TotaleSchedine) - k + 1);
-        QProgressDialog avanzamento(Traduci(QStringLiteral("Stampa Schedine")),
-                                    Traduci(QStringLiteral("Interrompi")), 0, schedine, this);
-        avanzamento.setObjectName(QStringLiteral("Avanzamento"));
-        avanzamento.setWindowModality(Qt::WindowModal);
-        avanzamento.setMinimumDuration(800);
-        avanzamento.setAutoReset(false);
-
-        while (c && k <= UltimaSchedina) {
-            avanzamento.setLabelText(
-                Traduci(QStringLiteral("Schedina")) +
-                QStringLiteral(" %1 / %2").arg(k - PrimaSchedina + 1).arg(schedine));
-            avanzamento.setValue(k - PrimaSchedina);
-            if (avanzamento.wasCanceled()) {
-                superficie->InterrompiLavoro();
-                return false;
+        avanzamento = std::make_unique<TFinestraAvanzamento>(
+            this, Traduci(QStringLiteral("Schedina")) + QStringLiteral(" %1 / %2"), schedine);
+        for (int i = 0; i < schedine; ++i) {
+            if (!avanzamento->Avanza(i)) {
+                superficie->InterrompiLavoro(); // nothing of the unfinished job is delivered
+                return TEsito::Interrotta;
             }
-            for (int b = 1; b <= ColonnePerSchedina && c; ++b, c = c->Successivo)
-                schema->DisegnaBlocco(stampante, b, c->Colonna, false);
-            if (schema->StampaLaScritta)
-                schema->DisegnaScritta(stampante,
-                                       Traduci(QStringLiteral("Schedina")) +
-                                           QString::fromUtf8(" Nº ") + QString::number(k),
-                                       false);
-            for (int voce = 1; voce <= ListChecks->count(); ++voce)
-                if (ListChecks->item(voce - 1)->checkState() == Qt::Checked)
-                    schema->DisegnaSegni(stampante, IndiceSegni[static_cast<std::size_t>(voce)],
-                                         false);
-            ++k;
-            if (c && k <= UltimaSchedina) {
-                if (CheckPausa->isChecked()) {
-                    // Each ticket is a job of its own, delivered before the next is fed.
-                    superficie->FineLavoro();
-                    QMessageBox::information(
-                        this, TitoloApplicazione(),
-                        Traduci(QStringLiteral("Stampa Schedine in Pausa ( Ok per Continuare )")));
-                    superficie->TitoloLavoro = titolo;
-                    superficie->IniziaLavoro();
-                } else {
-                    superficie->NuovaPagina();
-                }
+            composizione->Disegna(stampante, i);
+            if (i + 1 == schedine)
+                break;
+            if (pausa) {
+                // Each ticket is a job of its own, delivered before the next one is fed; the
+                // message stands alone meanwhile.
+                superficie->FineLavoro();
+                avanzamento->Sospendi();
+                if (!Pausa())
+                    return TEsito::Interrotta;
+                avanzamento->Riprendi();
+                superficie->TitoloLavoro = titolo;
+                superficie->IniziaLavoro();
+            } else {
+                superficie->NuovaPagina();
             }
         }
-        avanzamento.setValue(schedine);
+        if (!avanzamento->Avanza(schedine)) {
+            superficie->InterrompiLavoro();
+            return TEsito::Interrotta;
+        }
         superficie->FineLavoro();
-        return true;
+        return TEsito::Completata;
     } catch (const std::exception&) {
         // A job already started is dropped, never delivered half-printed as if it had worked.
+        avanzamento.reset();
         if (superficie && superficie->LavoroInCorso())
             superficie->InterrompiLavoro();
         throw EErroreIO(Traduci(QStringLiteral("Impossibile Stampare le Schedine")));
     }
 }
 
-void TFormStampaSchedine::StampaSuTabulato(bool anteprima) {
+TFormStampaSchedine::TEsito TFormStampaSchedine::StampaSuTabulato(bool anteprima) {
+    TEsito esito = TEsito::Completata;
     try {
         AcquisiscePrimaUltima();
         std::shared_ptr<TSuperficieStampa> superficie;
-        QSizeF carta;
-        std::unique_ptr<QPrinter> stampanteAnteprima;
+        TGeometriaPagina pagina;
         if (anteprima) {
-            stampanteAnteprima = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            stampanteAnteprima->setFullPage(true);
-            carta = stampanteAnteprima->pageLayout().fullRect(QPageLayout::Millimeter).size();
+            pagina = PaginaAnteprima(TUsoStampante::Tabulato);
         } else {
-            superficie = NuovaStampante();
-            carta = superficie->CartaMm();
+            superficie = NuovaStampante(TUsoStampante::Tabulato);
+            if (!superficie)
+                return TEsito::Annullata;
+            pagina = superficie->Geometria();
         }
+        const int schedine =
+            std::max(0, std::min(UltimaSchedina, TotaleSchedine) - std::max(PrimaSchedina, 1) + 1);
         {
-            const TCursoreOccupato occupato; // thousands of tickets take seconds to compose
-            tabulato_ =
-                TTabulato::Componi(Colonne, ColonnePerSchedina, NumeriPerColonna, PrimaSchedina,
-                                   UltimaSchedina, carta, ImpostazioniTabulato());
+            TFinestraAvanzamento avanzamento(
+                this,
+                Traduci(QStringLiteral("Composizione del tabulato")) + QStringLiteral(": ") +
+                    Traduci(QStringLiteral("schedina")) + QStringLiteral(" %1 / %2"),
+                schedine);
+            const TCursoreOccupato occupato;
+            tabulato_ = TTabulato::Componi(
+                Colonne, ColonnePerSchedina, NumeriPerColonna, PrimaSchedina, UltimaSchedina,
+                pagina.AreaMm.size(), ImpostazioniTabulato(),
+                [&avanzamento](int fatte, int) { return avanzamento.Avanza(fatte); });
         }
+        if (!tabulato_.Completo)
+            return TEsito::Interrotta;
+        bool stampa = !anteprima;
         if (anteprima) {
-            stampanteAnteprima->setDocName(tabulato_.Titolo);
-            QPrintPreviewDialog finestra(stampanteAnteprima.get(), this);
+            TFormAnteprima finestra(this, tabulato_.Titolo, pagina,
+                                    static_cast<int>(tabulato_.Pagine.size()),
+                                    [this](TSuperficieStampa& foglio, int i) {
+                                        tabulato_.DisegnaPagina(foglio.Pittore(), std::size_t(i));
+                                    });
             finestra.setObjectName(QStringLiteral("AnteprimaTabulato"));
-            finestra.setWindowTitle(tabulato_.Titolo);
-            finestra.resize(900, 700); // room for a whole page at a readable zoom
-            connect(&finestra, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) {
-                QPainter pittore(p);
-                for (std::size_t i = 0; i < tabulato_.Pagine.size(); ++i) {
-                    if (i > 0)
-                        p->newPage();
-                    tabulato_.DisegnaPagina(pittore, i);
-                }
-            });
-            finestra.exec();
-        } else {
-            tabulato_.Stampa(*superficie);
+            stampa = finestra.exec() == QDialog::Accepted;
+            if (stampa && !(superficie = NuovaStampante(TUsoStampante::Tabulato)))
+                stampa = false;
+        }
+        if (stampa) {
+            TFinestraAvanzamento avanzamento(
+                this, Traduci(QStringLiteral("Pagina")) + QStringLiteral(" %1 / %2"),
+                static_cast<int>(tabulato_.Pagine.size()));
+            if (!tabulato_.Stampa(*superficie, [&avanzamento](int fatte, int) {
+                    return avanzamento.Avanza(fatte);
+                }))
+                esito = TEsito::Interrotta;
         }
     } catch (const std::exception&) {
         QMessageBox::information(this, TitoloApplicazione(),
                                  Traduci(QStringLiteral("Impossibile Stampare il Tabulato")));
     }
+    tabulato_.Rilascia(); // a preview of thousands of tickets gives its memory back
+    return esito;
+}
+
+void TFormStampaSchedine::BtnAnteprimaClick() {
+    if (!IntervalloValido())
+        return;
+    if (!RadioSchedine->isChecked()) {
+        if (StampaSuTabulato(true) == TEsito::Interrotta)
+            AvvisaInterruzione();
+        return;
+    }
+    if (!ControllaGioco())
+        return;
+    AcquisiscePrimaUltima();
+    const std::unique_ptr<TComposizioneSchedine> composizione = NuovaComposizione();
+    TFormAnteprima finestra(this, Traduci(QStringLiteral("Schedine")),
+                            PaginaAnteprima(TUsoStampante::Schedine), composizione->Schedine(),
+                            [&composizione](TSuperficieStampa& foglio, int i) {
+                                TmmPrinter stampante(foglio);
+                                composizione->Disegna(stampante, i, true);
+                            });
+    finestra.setObjectName(QStringLiteral("AnteprimaSchedine"));
+    if (finestra.exec() == QDialog::Accepted)
+        OKBtnClick();
 }
 
 void TFormStampaSchedine::BtnImpClick() {
     TFormImpostaTabulato impostazioni(this);
-    impostazioni.Anteprima = [this] { StampaSuTabulato(true); };
+    impostazioni.Anteprima = [this] {
+        if (StampaSuTabulato(true) == TEsito::Interrotta)
+            AvvisaInterruzione();
+    };
     impostazioni.exec();
 }
 
 void TFormStampaSchedine::BtnTaraturaClick() {
-    TSchemaSchedina* schema = GestoreSchemi().SchemaCorrente();
-    if (!schema)
+    if (!ControllaGioco())
         return;
+    TSchemaSchedina* schema = GestoreSchemi().SchemaCorrente();
     TFormEditSchema procedura(this);
     procedura.Schema().Copia(*schema);
     procedura.Pagina = 4;

@@ -2,10 +2,24 @@
 
 #include <cmath>
 
-TPagineImmagine::TPagineImmagine(int risoluzione, QSizeF cartaMm)
+namespace {
+
+int InPixel(double mm, int risoluzione) {
+    return static_cast<int>(std::lround(mm / 25.4 * risoluzione));
+}
+
+} // namespace
+
+TPagineImmagine::TPagineImmagine(int risoluzione, QSizeF cartaMm, QMarginsF marginiMm)
     : risoluzione_(risoluzione), cartaMm_(cartaMm),
-      dimensione_(static_cast<int>(std::lround(cartaMm.width() / 25.4 * risoluzione)),
-                  static_cast<int>(std::lround(cartaMm.height() / 25.4 * risoluzione))) {}
+      dimensione_(InPixel(cartaMm.width(), risoluzione), InPixel(cartaMm.height(), risoluzione)) {
+    const QPoint angolo(InPixel(marginiMm.left(), risoluzione),
+                        InPixel(marginiMm.top(), risoluzione));
+    const QPoint opposto(dimensione_.width() - InPixel(marginiMm.right(), risoluzione),
+                         dimensione_.height() - InPixel(marginiMm.bottom(), risoluzione));
+    area_ = QRect(angolo, QSize(std::max(0, opposto.x() - angolo.x()),
+                                std::max(0, opposto.y() - angolo.y())));
+}
 
 TPagineImmagine::~TPagineImmagine() {
     ChiudiPittore(pittore_);
@@ -20,20 +34,23 @@ QImage TPagineImmagine::PaginaBianca() const {
     return pagina;
 }
 
+void TPagineImmagine::ApriPagina() {
+    pagine_.push_back(PaginaBianca());
+    if (!ApriPittore(pittore_, &pagine_.back()))
+        throw EErroreStampa(QStringLiteral("Impossibile disegnare la pagina"));
+    pittore_.translate(area_.topLeft());
+}
+
 void TPagineImmagine::IniziaLavoro() {
     ChiudiPittore(pittore_);
     pagine_.clear();
-    pagine_.push_back(PaginaBianca());
     lavoro_ = true;
-    if (!ApriPittore(pittore_, &pagine_.back()))
-        throw EErroreStampa(QStringLiteral("Impossibile disegnare la pagina"));
+    ApriPagina();
 }
 
 void TPagineImmagine::NuovaPagina() {
     ChiudiPittore(pittore_);
-    pagine_.push_back(PaginaBianca());
-    if (!ApriPittore(pittore_, &pagine_.back()))
-        throw EErroreStampa(QStringLiteral("Impossibile disegnare la pagina"));
+    ApriPagina();
 }
 
 void TPagineImmagine::FineLavoro() {

@@ -4,7 +4,9 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QMarginsF>
 #include <QPainter>
+#include <QRectF>
 #include <QString>
 
 // A failure of the printer: none installed, a job that cannot start, a page that cannot be
@@ -12,6 +14,17 @@
 class EErroreStampa : public EErroreProgramma {
 public:
     using EErroreProgramma::EErroreProgramma;
+};
+
+// A page as a printer sets it up: the paper, and the printable area on it from the paper's
+// top-left corner, in millimetres.
+struct TGeometriaPagina {
+    QSizeF CartaMm;
+    QRectF AreaMm;
+    QMarginsF MarginiMm() const {
+        return {AreaMm.left(), AreaMm.top(), CartaMm.width() - AreaMm.right(),
+                CartaMm.height() - AreaMm.bottom()};
+    }
 };
 
 // Everything the program prints on: resolution, printable area, a painter with its font, pen
@@ -42,6 +55,14 @@ public:
 
     // The canvas; its font, pen and brush stay set across pages.
     virtual QPainter& Pittore() = 0;
+
+    // The paper and the printable area, as its pixels give them.
+    TGeometriaPagina Geometria() const {
+        const double x = 25.4 / RisoluzioneX(), y = 25.4 / RisoluzioneY();
+        const QPoint scarto = ScartoAreaStampabile();
+        return {CartaMm(), QRectF(scarto.x() * x, scarto.y() * y, LarghezzaStampabile() * x,
+                                  AltezzaStampabile() * y)};
+    }
 
     // Width and height of a text in the canvas font, in pixels.
     int LarghezzaTesto(const QString& testo) {

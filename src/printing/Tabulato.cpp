@@ -7,6 +7,10 @@
 
 #include <QPainter>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 QFont CaratterePiede() {
@@ -27,11 +31,12 @@ int RisoluzioneReport() {
 }
 
 TTabulato TTabulato::Componi(const TListaColonne& colonne, int blocchi, int numeri, int prima,
-                             int ultima, QSizeF cartaMm, const TImpTabulato& impostazioni) {
+                             int ultima, QSizeF areaMm, const TImpTabulato& impostazioni,
+                             const TAvanzamento& avanzamento) {
     TTabulato t;
     t.Titolo = Traduci(QStringLiteral("Tabulato delle Colonne"));
     t.Risoluzione = RisoluzioneReport();
-    t.CartaMm = cartaMm;
+    t.AreaMm = areaMm;
     const double R = t.Risoluzione;
 
     // Sizes measured on the surface the pages are recorded on.
@@ -45,8 +50,8 @@ TTabulato TTabulato::Componi(const TListaColonne& colonne, int blocchi, int nume
 
     TMisureTabulato m;
     m.Risoluzione = t.Risoluzione;
-    m.LarghezzaPagina = cartaMm.width() * 10 * R / 254;
-    m.AltezzaPagina = cartaMm.height() * 10 * R / 254;
+    m.LarghezzaPagina = areaMm.width() * 10 * R / 254;
+    m.AltezzaPagina = areaMm.height() * 10 * R / 254;
     m.Larghezza00 = tabulato.horizontalAdvance(QStringLiteral("00"));
     m.Altezza0 = tabulato.height();
     m.AltezzaEtichetta = tabulato.height();
@@ -79,6 +84,12 @@ TTabulato TTabulato::Componi(const TListaColonne& colonne, int blocchi, int nume
         s.setFont(impostazioni.Carattere);
         const QFontMetrics fm = s.fontMetrics();
         for (; prossimo < imp.Box.size() && imp.Box[prossimo].Pagina == pagina; ++prossimo) {
+            if (avanzamento && !avanzamento(int(prossimo), int(imp.Box.size()))) {
+                s.end();
+                t.Pagine.clear();
+                t.Completo = false;
+                return t;
+            }
             const TBoxTabulato& box = imp.Box[prossimo];
             s.setPen(QPen(Qt::black, 2));
             s.drawRect(box.X, box.Y, imp.LarghezzaBox, imp.AltezzaEtichetta + imp.AltezzaNumeri);
@@ -109,23 +120,36 @@ void TTabulato::DisegnaPagina(QPainter& pittore, std::size_t i) const {
     pittore.drawPicture(0, 0, Pagine.at(i));
 }
 
-void TTabulato::Stampa(TSuperficieStampa& stampante) const {
+bool TTabulato::Stampa(TSuperficieStampa& stampante, const TAvanzamento& avanzamento) const {
     stampante.TitoloLavoro = Titolo;
     try {
         stampante.IniziaLavoro();
         for (std::size_t i = 0; i < Pagine.size(); ++i) {
+            if (avanzamento && !avanzamento(int(i), int(Pagine.size()))) {
+                stampante.InterrompiLavoro();
+                return false;
+            }
             if (i > 0)
                 stampante.NuovaPagina();
-            QPainter& p = stampante.Pittore();
-            p.save();
-            // The pages are the whole paper; the printer's origin is its printable area.
-            p.translate(-stampante.ScartoAreaStampabile());
-            DisegnaPagina(p, i);
-            p.restore();
+            // The pages are the printable area, as the printer's origin is.
+            DisegnaPagina(stampante.Pittore(), i);
+        }
+        if (avanzamento && !avanzamento(int(Pagine.size()), int(Pagine.size()))) {
+            stampante.InterrompiLavoro();
+            return false;
         }
         stampante.FineLavoro();
+        return true;
     } catch (...) {
         stampante.InterrompiLavoro();
         throw;
     }
+}
+
+void TTabulato::Rilascia() {
+    std::vector<QPicture>().swap(Pagine);
+#if defined(__GLIBC__)
+    // Thousands of small pictures leave the heap in pieces that glibc keeps unless asked.
+    malloc_trim(0);
+#endif
 }

@@ -10,6 +10,7 @@
 #include "controls/LCasSelector.h"
 #include "finestre/FinestraAiuto.h"
 #include "finestre/GuardiaComandi.h"
+#include "finestre/IconaStampante.h"
 #include "printing/MmPrinter.h"
 #include "printing/StampanteSistema.h"
 #include "systems/Catalogo.h"
@@ -127,6 +128,7 @@ TFormControllaEstrazione::TFormControllaEstrazione(int K, const QString& percors
     BtnSalva = Pulsante(this, "BtnSalva", {440, 248, 110, 29}, QStyle::SP_FileIcon);
     BtnSalva->setText(Traduci(QStringLiteral("Salva come Txt")));
     BtnStampa = Pulsante(this, "BtnStampa", {440, 284, 110, 29}, QStyle::SP_DialogSaveButton);
+    BtnStampa->setIcon(IconaStampante());
     BtnStampa->setText(Traduci(QStringLiteral("Stampa")));
     auto* BtnChiudi =
         Pulsante(this, "BtnChiudi", {440, 359, 110, 29}, QStyle::SP_DialogCloseButton);

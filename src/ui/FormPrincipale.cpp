@@ -20,6 +20,7 @@
 #include "controls/SelGrid.h"
 #include "finestre/FinestraAiuto.h"
 #include "finestre/GuardiaComandi.h"
+#include "finestre/IconaStampante.h"
 #include "layouts/FormSelezionaGioco.h"
 #include "layouts/GestoreSchemi.h"
 #include "printing/ElencoSistemi.h"
@@ -126,6 +127,7 @@ TFormPrincipale::TFormPrincipale(QWidget* parent) : QDialog(parent) {
     auto* Bevel1 = Crea<QFrame>(Panel3, "Bevel1", {152, 8, 4, 137});
     Bevel1->setFrameStyle(QFrame::VLine | QFrame::Sunken);
     BtnStampaRid = Pulsante(Panel3, "BtnStampaRid", {11, 11, 123, 29}, QStyle::SP_DialogSaveButton);
+    BtnStampaRid->setIcon(IconaStampante());
     BtnVisualizza =
         Pulsante(Panel3, "BtnVisualizza", {11, 61, 123, 29}, QStyle::SP_FileDialogContentsView);
     BtnSalvaCol = Pulsante(Panel3, "BtnSalvaCol", {11, 111, 123, 29}, QStyle::SP_FileIcon);
@@ -133,6 +135,7 @@ TFormPrincipale::TFormPrincipale(QWidget* parent) : QDialog(parent) {
     BtnSalva = Pulsante(Panel3, "BtnSalva", {171, 61, 123, 29}, QStyle::SP_DialogSaveButton);
     BtnstampaElenco =
         Pulsante(Panel3, "BtnstampaElenco", {171, 111, 123, 29}, QStyle::SP_FileDialogDetailedView);
+    BtnstampaElenco->setIcon(IconaStampante());
 
     Panel2 = Pannello(this, "Panel2", {325, 157, 306, 238});
     LabelSug = Crea<QLabel>(Panel2, "LabelSug", {3, 4, 299, 21});

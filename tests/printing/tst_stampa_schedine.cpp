@@ -1,7 +1,13 @@
 #include "base/Caratteri.h"
 #include "layouts/FormEditSchema.h"
+#include "layouts/FormSelezionaGioco.h"
 #include "layouts/GestoreSchemi.h"
+#include "printing/ComposizioneSchedine.h"
+#include "printing/FinestraAvanzamento.h"
+#include "printing/FormAnteprima.h"
 #include "printing/FormImpostaTabulato.h"
+#include "printing/FormSceltaCarattere.h"
+#include "printing/FormSceltaStampante.h"
 #include "printing/FormStampaSchedine.h"
 #include "printing/ImpTabulato.h"
 #include "printing/MmPrinter.h"
@@ -16,8 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPrintPreviewDialog>
-#include <QProgressDialog>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -76,11 +81,18 @@ struct TBanco {
     void Stampa() { C<QPushButton>("StampaBtn")->click(); }
     const TSchemaSchedina& Schema() { return *GestoreSchemi().SchemaCorrente(); }
 
-    // The device rectangle of a box on a 300-dpi page, as the drawing converts it.
+    // Pages of paper with margins around their printable area, as a printer declares them.
+    void ConMargini(const QMarginsF& margini) {
+        pagine = std::make_shared<TPagineImmagine>(300, QSizeF(210, 297), margini);
+        dialogo->CreaStampante = [p = pagine] { return p; };
+    }
+    // The rectangle of a box on a 300-dpi page, as the drawing converts it from the printable
+    // area's corner.
     QRect Box(const TRettangoloMm& r) {
         TmmPrinter s(*pagine);
         return QRect(QPoint(s.MmInPixelX(r.Sinistra), s.MmInPixelY(r.Alto)),
-                     QPoint(s.MmInPixelX(r.Destra) - 1, s.MmInPixelY(r.Basso) - 1));
+                     QPoint(s.MmInPixelX(r.Destra) - 1, s.MmInPixelY(r.Basso) - 1))
+            .translated(pagine->ScartoAreaStampabile());
     }
     // The whole area of block b.
     QRect Blocco(int b) {
@@ -100,7 +112,7 @@ struct TBanco {
     }
     // The caption of ticket k as the layout prints it, on a page of its own.
     QImage Scritta(int k) {
-        TPagineImmagine riferimento(300);
+        TPagineImmagine riferimento(300, pagine->CartaMm(), pagine->Geometria().MarginiMm());
         TmmPrinter s(riferimento);
         riferimento.IniziaLavoro();
         Schema().DisegnaScritta(s, QString::fromUtf8("Schedina Nº %1").arg(k), false);
@@ -109,7 +121,8 @@ struct TBanco {
     }
     QRect ZonaScritta() {
         TmmPrinter s(*pagine);
-        return QRect(s.MmInPixelX(Schema().ScrittaX), s.MmInPixelY(Schema().ScrittaY), 700, 120);
+        return QRect(s.MmInPixelX(Schema().ScrittaX), s.MmInPixelY(Schema().ScrittaY), 700, 120)
+            .translated(pagine->ScartoAreaStampabile());
     }
 };
 
@@ -126,7 +139,7 @@ private slots:
             s.Segni[1].Nome = QStringLiteral("   ");
             s.Segni[2].Nome = QStringLiteral(" Superstar ");
         });
-        QCOMPARE(b.dialogo->size(), QSize(384, 300));
+        QCOMPARE(b.dialogo->size(), QSize(384, 338)); // with the printer's row below the panel
         QCOMPARE(b.dialogo->windowTitle(), QStringLiteral("Stampa Schedine"));
         QCOMPARE(b.dialogo->NumeriPerColonna, 6);
         QCOMPARE(b.dialogo->ColonnePerSchedina, 10);
@@ -179,15 +192,30 @@ private slots:
         QVERIFY(pagine[0].copy(b.ZonaScritta()) != b.Scritta(1));
     }
 
-    // With the pause each ticket is a job; the message comes between tickets only.
+    // With the pause each ticket is a job; the message comes between tickets only, alone on
+    // top (the progress window hidden), and Enter goes on with the next ticket.
     void pausaTraLeSchedine() {
         TBanco b(30);
         b.C<QCheckBox>("CheckPausa")->setChecked(true);
-        QString primo, secondo;
-        RispondiInSequenza({Premi(QMessageBox::Ok, &primo), Premi(QMessageBox::Ok, &secondo)});
+        QStringList testi;
+        QList<std::size_t> lavoriPrima;
+        bool solo = true;
+        auto invio = [&](QWidget* modale) {
+            testi.append(static_cast<QMessageBox*>(modale)->text());
+            lavoriPrima.append(b.pagine->Lavori().size());
+            auto* avanzamento = b.dialogo->findChild<TFinestraAvanzamento*>();
+            solo = solo && avanzamento && !avanzamento->isVisible() &&
+                   QApplication::activeModalWidget() == modale;
+            QTest::keyClick(modale, Qt::Key_Return);
+        };
+        RispondiAiMessaggi({invio, invio});
         b.Stampa();
-        QCOMPARE(primo, QStringLiteral("Stampa Schedine in Pausa ( Ok per Continuare )"));
-        QCOMPARE(secondo, primo);
+        QCOMPARE(testi,
+                 QStringList(2, QStringLiteral("Stampa Schedine in Pausa ( Ok per Continuare )")));
+        QVERIFY(solo);
+        QCOMPARE(lavoriPrima,
+                 (QList<std::size_t>{1, 2})); // each ticket delivered before the message
+        QVERIFY(!b.dialogo->isVisible());
         QCOMPARE(b.pagine->Lavori().size(), std::size_t(3));
         for (const auto& lavoro : b.pagine->Lavori())
             QCOMPARE(lavoro.size(), std::size_t(1));
@@ -233,15 +261,18 @@ private slots:
         QVERIFY(b.dialogo->isVisible());
     }
 
-    // An empty list: no ticket, and a job that starts and ends without a mark.
+    // An empty list: no ticket to print, so no sheet is spent on a blank page; the dialog
+    // says so and stays open.
     void listaVuota() {
         TBanco b(0);
         QCOMPARE(b.dialogo->NumeriPerColonna, 0);
         QCOMPARE(b.dialogo->TotaleSchedine, 0);
+        QString testo;
+        RispondiAlProssimoMessaggio(Premi(QMessageBox::Ok, &testo));
         b.Stampa();
-        QCOMPARE(b.pagine->Lavori().size(), std::size_t(1));
-        const QImage& pagina = b.pagine->Lavori().front().front();
-        QCOMPARE(Neri(pagina, pagina.rect()), 0);
+        QCOMPARE(testo, QStringLiteral("Nessuna schedina da stampare."));
+        QVERIFY(b.pagine->Lavori().empty());
+        QVERIFY(b.dialogo->isVisible());
     }
 
     // A printer that cannot start, and one that fails on the second page: the program's
@@ -252,7 +283,7 @@ private slots:
             throw EErroreStampa(QStringLiteral("Nessuna stampante installata"));
         };
         QString testo;
-        RispondiAlProssimoModale(Premi(QMessageBox::Ok, &testo));
+        RispondiAlProssimoMessaggio(Premi(QMessageBox::Ok, &testo));
         b.Stampa();
         QCOMPARE(testo, QStringLiteral("Impossibile Stampare le Schedine"));
         QVERIFY(b.dialogo->isVisible());
@@ -260,7 +291,7 @@ private slots:
         auto guasta =
             std::make_shared<TStampanteGuasta>(TStampanteGuasta::TGuasto::AllaSecondaPagina);
         b.dialogo->CreaStampante = [guasta] { return guasta; };
-        RispondiAlProssimoModale(Premi(QMessageBox::Ok, &testo));
+        RispondiAlProssimoMessaggio(Premi(QMessageBox::Ok, &testo));
         b.Stampa();
         QCOMPARE(testo, QStringLiteral("Impossibile Stampare le Schedine"));
         QCOMPARE(guasta->Pagine.LavoriInterrotti(), 1);
@@ -268,25 +299,44 @@ private slots:
         QVERIFY(b.dialogo->isVisible());
     }
 
-    // A long run shows how far it is and can be stopped: the job is dropped, nothing is
-    // delivered, and the dialog stays open for another try.
+    // A long run shows how far it is in a window of its own, under the program's name, and can
+    // be stopped there: the job is dropped, nothing is delivered, the dialog says so and stays
+    // open for another try.
     void lungaStampaInterrotta() {
         TBanco b(3000);
         auto lenta = std::make_shared<TStampanteGuasta>(TStampanteGuasta::TGuasto::Lenta);
         b.dialogo->CreaStampante = [lenta] { return lenta; };
-        QString etichetta;
-        RispondiAlProssimoModale([&](QWidget* modale) {
-            auto* avanzamento = qobject_cast<QProgressDialog*>(modale);
-            QVERIFY(avanzamento);
-            etichetta = avanzamento->labelText();
-            avanzamento->cancel();
+        QString titolo, etichetta, avviso;
+        RispondiAllaProssima<TFinestraAvanzamento>([&](TFinestraAvanzamento* avanzamento) {
+            titolo = avanzamento->windowTitle();
+            etichetta = avanzamento->findChild<QLabel*>("Testo")->text();
+            RispondiAlProssimoMessaggio(Premi(QMessageBox::Ok, &avviso));
+            QTest::keyClick(avanzamento, Qt::Key_Escape);
         });
         b.Stampa();
+        QCOMPARE(titolo, QStringLiteral("Tornamatica"));
         QVERIFY2(etichetta.startsWith(QStringLiteral("Schedina ")) &&
                      etichetta.endsWith(QStringLiteral(" / 300")),
                  qPrintable(etichetta));
+        QCOMPARE(avviso, QStringLiteral("Stampa interrotta"));
         QCOMPARE(lenta->Pagine.LavoriInterrotti(), 1);
         QVERIFY(lenta->Pagine.Lavori().empty());
+        QVERIFY(b.dialogo->isVisible());
+    }
+
+    // The message of the pause can stop the run too: the tickets delivered before it stay.
+    void interruzioneInPausa() {
+        TBanco b(50);
+        b.C<QCheckBox>("CheckPausa")->setChecked(true);
+        QString avviso;
+        RispondiAiMessaggi(
+            {Premi(QMessageBox::Ok),
+             [](QWidget* m) { m->findChild<QPushButton*>("BtnInterrompi")->click(); },
+             Premi(QMessageBox::Ok, &avviso)});
+        b.Stampa();
+        QCOMPARE(avviso, QStringLiteral("Stampa interrotta"));
+        QCOMPARE(b.pagine->Lavori().size(), std::size_t(2));
+        QCOMPARE(b.pagine->LavoriInterrotti(), 0);
         QVERIFY(b.dialogo->isVisible());
     }
 
@@ -368,32 +418,36 @@ private slots:
         QCOMPARE(Neri(pagine[1], QRect(0, 0, pagine[1].width(), px(9))), 0);      // page 1 only
     }
 
-    // "Anteprima" in the listing settings: the preview uses the dialog's values, and the
-    // program's settings are back, unchanged, when the preview closes.
+    // "Anteprima" in the listing settings: the preview uses the dialog's values, the
+    // program's settings are back, unchanged, when the preview closes, and so is the memory
+    // of its pages.
     void anteprimaDalleImpostazioni() {
         TBanco b(60);
         ImpostazioniTabulato().SpaziaturaOrizzontale = 0; // as a file may store it
-        RispondiInSequenza({[](QWidget* modale) {
-                                auto* imp = qobject_cast<TFormImpostaTabulato*>(modale);
-                                QVERIFY(imp);
-                                auto* oriz = imp->findChild<QSpinBox*>("SpinOriz");
-                                QCOMPARE(oriz->value(), 1); // 0 shown as 1
-                                oriz->setValue(12);
-                                imp->findChild<QPushButton*>("BtnAnt")->click();
-                            },
-                            [](QWidget* modale) {
-                                QVERIFY(qobject_cast<QPrintPreviewDialog*>(modale));
-                                QCOMPARE(ImpostazioniTabulato().SpaziaturaOrizzontale, 12);
-                                Annulla(modale);
-                            },
-                            [](QWidget* modale) {
-                                QVERIFY(qobject_cast<TFormImpostaTabulato*>(modale));
-                                modale->findChild<QPushButton*>("CancelBtn")->click();
-                            }});
+        bool anteprima = false;
+        RispondiAllaProssima<TFormImpostaTabulato>([&](TFormImpostaTabulato* imp) {
+            auto* oriz = imp->findChild<QSpinBox*>("SpinOriz");
+            QCOMPARE(oriz->value(), 1); // 0 shown as 1
+            oriz->setValue(12);
+            RispondiAllaProssima<TFormAnteprima>([&](TFormAnteprima* finestra) {
+                anteprima = true;
+                QCOMPARE(ImpostazioniTabulato().SpaziaturaOrizzontale, 12);
+                QCOMPARE(finestra->Pagine(), b.dialogo->UltimoTabulato().Impaginazione.Pagine);
+                QVERIFY(Neri(finestra->Pagina(0, 100)) > 500);
+                RispondiAllaProssima<TFormImpostaTabulato>([](TFormImpostaTabulato* di) {
+                    di->findChild<QPushButton*>("CancelBtn")->click();
+                });
+                finestra->findChild<QPushButton*>("BtnChiudi")->click();
+            });
+            imp->findChild<QPushButton*>("BtnAnt")->click();
+        });
         b.C<QPushButton>("BtnImp")->click();
+        QVERIFY(anteprima);
         QCOMPARE(b.dialogo->UltimoTabulato().Impaginazione.SpazioOrizzontale,
                  PiuVicino(120 * RisoluzioneReport() / 254.0));
+        QVERIFY(b.dialogo->UltimoTabulato().Pagine.empty());
         QCOMPARE(ImpostazioniTabulato().SpaziaturaOrizzontale, 0);
+        QVERIFY(b.pagine->Lavori().empty()); // nothing printed
         QVERIFY(b.dialogo->isVisible());
 
         // Accepted: the settings change in memory only.
@@ -404,6 +458,279 @@ private slots:
         b.C<QPushButton>("BtnImp")->click();
         QCOMPARE(ImpostazioniTabulato().SpaziaturaVerticale, 7);
         QCOMPARE(ImpostazioniTabulato().SpaziaturaOrizzontale, 1);
+    }
+
+    // On paper whose printable area lies inside margins every mark moves with the area's
+    // corner, and the listing starts inside it too.
+    void areaStampabile() {
+        const QMarginsF margini(4.2, 6.0, 4.9, 5.3);
+        TBanco b(23);
+        b.ConMargini(margini);
+        b.Stampa();
+        const auto& pagine = b.pagine->Lavori().front();
+        QCOMPARE(pagine.size(), std::size_t(3));
+        QCOMPARE(b.pagine->ScartoAreaStampabile(), QPoint(50, 71)); // 4.2 and 6.0 mm at 300 dpi
+        QVERIFY(b.BloccoMostra(pagine[0], 1, 0));
+        QVERIFY(b.BloccoMostra(pagine[2], 3, 22));
+        QCOMPARE(pagine[2].copy(b.ZonaScritta()), b.Scritta(3));
+        // The first box's corner, in mm from the paper's.
+        const QRect primo = b.Box(b.Schema().RettangoloNumero(1, Combinazione(0)[0]));
+        QVERIFY(qAbs(primo.left() * 25.4 / 300 - (margini.left() + b.Schema().PrimaColX +
+                                                  (Combinazione(0)[0] - 1) % 7 * 3.0)) < 0.2);
+
+        TBanco t(600);
+        t.ConMargini(margini);
+        t.C<QRadioButton>("RadioTabulato")->click();
+        t.Stampa();
+        const QImage& pagina = t.pagine->Lavori().front().front();
+        const QRect fuori(0, 0, t.pagine->ScartoAreaStampabile().x(), pagina.height());
+        QCOMPARE(Neri(pagina, fuori), 0);
+        QCOMPARE(Neri(pagina, QRect(0, 0, pagina.width(), t.pagine->ScartoAreaStampabile().y())),
+                 0);
+        QVERIFY(Neri(pagina, QRect(fuori.right() + 1, 0, 12, pagina.height())) > 0);
+    }
+
+    // "Anteprima" beside "Stampa": the tickets as they will print, page for page, with the
+    // layout's boxes faintly outlined; paging with the keyboard; "Stampa" there prints them.
+    void anteprimaDelleSchedine() {
+        TBanco b(23, [](TSchemaSchedina& s) { s.Segni[0].Nome = QStringLiteral("Jolly"); });
+        b.ConMargini({4.2, 6.0, 4.9, 5.3});
+        b.C<QListWidget>("ListChecks")->item(0)->setCheckState(Qt::Checked);
+        QList<QImage> viste;
+        RispondiAllaProssima<TFormAnteprima>([&](TFormAnteprima* finestra) {
+            QCOMPARE(finestra->Pagine(), 3);
+            QCOMPARE(finestra->PaginaCorrente(), 0);
+            QTest::keyClick(finestra, Qt::Key_PageDown);
+            QCOMPARE(finestra->PaginaCorrente(), 1);
+            QTest::keyClick(finestra, Qt::Key_End, Qt::ControlModifier);
+            QCOMPARE(finestra->PaginaCorrente(), 2);
+            for (int i = 0; i < 3; ++i)
+                viste.append(finestra->Pagina(i, 300));
+            finestra->findChild<QPushButton*>("BtnStampa")->click();
+        });
+        b.C<QPushButton>("BtnAnteprima")->click();
+        QCOMPARE(viste.size(), 3);
+        QVERIFY(!b.dialogo->isVisible()); // printed from the preview
+        const auto& stampate = b.pagine->Lavori().front();
+        QCOMPARE(stampate.size(), std::size_t(3));
+        const QRgb contorno = TComposizioneSchedine::ColoreContorni().rgb();
+        for (int i = 0; i < 3; ++i) {
+            const QImage& vista = viste[i];
+            const QImage& carta = stampate[std::size_t(i)];
+            QCOMPARE(vista.size(), carta.size());
+            // The same marks on screen and on paper.
+            for (int y = 0; y < carta.height(); y += 2)
+                for (int x = 0; x < carta.width(); x += 2)
+                    if (Nero(carta, {x, y}) != Nero(vista, {x, y}))
+                        QFAIL(qPrintable(
+                            QStringLiteral("page %1 differs at %2,%3").arg(i).arg(x).arg(y)));
+            // The outline of a box left empty, on screen only.
+            const QRect box = b.Box(b.Schema().RettangoloNumero(1, 2));
+            if (!ContieneNumero(Combinazione(i * 10), 2)) {
+                QCOMPARE(vista.pixel(box.topLeft()), contorno);
+                QCOMPARE(carta.pixel(box.topLeft()), QColor(Qt::white).rgb());
+            }
+        }
+    }
+
+    // Without a game the ticket commands say what to do first and offer the game dialog.
+    void nessunGioco_data() {
+        QTest::addColumn<QString>("pulsante");
+        QTest::newRow("Stampa") << QStringLiteral("StampaBtn");
+        QTest::newRow("Anteprima") << QStringLiteral("BtnAnteprima");
+        QTest::newRow("Taratura Stampante") << QStringLiteral("BtnTaratura");
+    }
+    void nessunGioco() {
+        QFETCH(QString, pulsante);
+        TCartellaProva cartella;
+        CreaGestoreSchemi(); // no Tikets.dat: no game
+        TFormStampaSchedine dialogo;
+        for (int i = 0; i < 30; ++i)
+            dialogo.Colonne.Aggiungi(Combinazione(i));
+        auto pagine = std::make_shared<TPagineImmagine>(100);
+        dialogo.CreaStampante = [pagine] { return pagine; };
+        dialogo.show();
+        QString domanda;
+        bool giochi = false;
+        RispondiAiMessaggi({[&](QWidget* m) {
+            domanda = static_cast<QMessageBox*>(m)->text();
+            RispondiAllaProssima<TFormSelezionaGioco>([&](TFormSelezionaGioco* g) {
+                giochi = true;
+                g->reject();
+            });
+            static_cast<QMessageBox*>(m)->button(QMessageBox::Yes)->click();
+        }});
+        dialogo.findChild<QPushButton*>(pulsante)->click();
+        QVERIFY2(domanda.startsWith(QStringLiteral("Nessun gioco selezionato.")),
+                 qPrintable(domanda));
+        QVERIFY(giochi);
+        QVERIFY(pagine->Lavori().empty());
+        QVERIFY(dialogo.isVisible());
+        RispondiAiMessaggi({Premi(QMessageBox::No)});
+        dialogo.findChild<QPushButton*>(pulsante)->click();
+        QVERIFY(pagine->Lavori().empty());
+        RilasciaGestoreSchemi();
+    }
+
+    // The printer of the player's choice: shown in the dialog, chosen in a list of the
+    // installed printers and "File PDF", remembered per game and per use between runs.
+    void sceltaDellaStampante() {
+        TBanco b(23);
+        const QString nome = QStringLiteral("Superenalotto");
+        QVERIFY(!StampanteDelGioco(nome).FilePdf);
+        RispondiAllaProssima<TFormSceltaStampante>([](TFormSceltaStampante* scelta) {
+            auto* lista = scelta->findChild<QListWidget*>("ListStampanti");
+            QCOMPARE(lista->currentRow(), 0); // the system's default printer
+            lista->setCurrentRow(lista->count() - 1);
+            QCOMPARE(lista->currentItem()->text(), QStringLiteral("File PDF"));
+            scelta->findChild<QPushButton*>("OKBtn")->click();
+        });
+        b.C<QPushButton>("BtnStampante")->click();
+        QCOMPARE(b.C<QLabel>("LabelStampante")->text(), QStringLiteral("Stampante: File PDF"));
+        QCOMPARE(StampanteDelGioco(nome), (TSceltaStampante{{}, true}));
+        QCOMPARE(StampanteDelGioco(nome, TUsoStampante::Tabulato), TSceltaStampante{});
+        // The listing keeps its own choice.
+        b.C<QRadioButton>("RadioTabulato")->click();
+        QVERIFY(b.C<QLabel>("LabelStampante")->text() != QStringLiteral("Stampante: File PDF"));
+        // Remembered for the next run of the game.
+        TFormStampaSchedine altro;
+        altro.show();
+        QCOMPARE(altro.findChild<QLabel*>("LabelStampante")->text(),
+                 QStringLiteral("Stampante: File PDF"));
+        // Annulla keeps the choice.
+        RispondiAllaProssima<TFormSceltaStampante>([](TFormSceltaStampante* scelta) {
+            scelta->findChild<QListWidget*>("ListStampanti")->setCurrentRow(0);
+            scelta->findChild<QPushButton*>("CancelBtn")->click();
+        });
+        altro.findChild<QPushButton*>("BtnStampante")->click();
+        QCOMPARE(StampanteDelGioco(nome), (TSceltaStampante{{}, true}));
+    }
+
+    // "File PDF" chosen: the run goes into the file the player names, page for page what the
+    // preview shows; a run stopped part way leaves the file as it was.
+    void suFilePdf() {
+        TBanco b(23);
+        b.dialogo->CreaStampante = nullptr; // the real surface, on a file
+        RicordaStampanteDelGioco(QStringLiteral("Superenalotto"), {{}, true});
+        b.dialogo->close();
+        b.dialogo->show(); // the dialog reads the choice when shown
+        QList<QImage> viste;
+        RispondiAllaProssima<TFormAnteprima>([&](TFormAnteprima* finestra) {
+            for (int i = 0; i < finestra->Pagine(); ++i)
+                viste.append(finestra->Pagina(i, 100));
+            finestra->reject();
+        });
+        b.C<QPushButton>("BtnAnteprima")->click();
+        QCOMPARE(viste.size(), 3);
+        const QString pdf = b.cartella.Percorso("run.pdf");
+        RispondiAlProssimoModale(ScegliFile(pdf));
+        b.Stampa();
+        QVERIFY(!b.dialogo->isVisible());
+        QVERIFY(QFileInfo(pdf).size() > 0);
+        for (int i = 0; i < 3; ++i) {
+            QProcess pdftoppm;
+            const QString png = b.cartella.Percorso(QStringLiteral("pagina%1").arg(i));
+            pdftoppm.start("pdftoppm", {"-r", "100", "-f", QString::number(i + 1), "-l",
+                                        QString::number(i + 1), "-png", "-singlefile", pdf, png});
+            QVERIFY(pdftoppm.waitForFinished(60000));
+            const QImage carta(png + ".png");
+            // The same paper, but for the rasteriser rounding its size up.
+            QVERIFY(qAbs(carta.width() - viste[i].width()) <= 1);
+            QVERIFY(qAbs(carta.height() - viste[i].height()) <= 1);
+            // Every box of every block marked on both or on neither, and the caption on both.
+            auto centro = [](const TRettangoloMm& r) {
+                return QPoint(int((r.Sinistra + r.Destra) / 2 / 25.4 * 100),
+                              int((r.Alto + r.Basso) / 2 / 25.4 * 100));
+            };
+            int marcati = 0;
+            for (int blocco = 1; blocco <= 10; ++blocco)
+                for (int numero = 1; numero <= 49; ++numero) {
+                    const QPoint p = centro(b.Schema().RettangoloNumero(blocco, numero));
+                    QCOMPARE(Nero(carta, p), Nero(viste[i], p));
+                    marcati += Nero(carta, p);
+                }
+            QCOMPARE(marcati, i < 2 ? 60 : 18);
+            const QRect scritta(int(b.Schema().ScrittaX / 25.4 * 100),
+                                int(b.Schema().ScrittaY / 25.4 * 100), 200, 30);
+            QVERIFY(Neri(carta, scritta) > 0 && Neri(viste[i], scritta) > 0);
+        }
+        QProcess pdfinfo;
+        pdfinfo.start("pdfinfo", {pdf});
+        QVERIFY(pdfinfo.waitForFinished(30000));
+        QVERIFY(QString::fromLatin1(pdfinfo.readAllStandardOutput())
+                    .contains(QRegularExpression("Pages:\\s+3\\b")));
+
+        // Stopped: the file keeps what it had.
+        const QByteArray prima = b.cartella.Leggi("run.pdf");
+        for (int i = 0; i < 30000; ++i)
+            b.dialogo->Colonne.Aggiungi(Combinazione(i));
+        b.dialogo->show();
+        RispondiInSequenza({ScegliFile(pdf), Premi(QMessageBox::Yes)}); // overwrite: yes
+        RispondiAllaProssima<TFinestraAvanzamento>([](TFinestraAvanzamento* a) {
+            RispondiAlProssimoMessaggio(Premi(QMessageBox::Ok));
+            a->Interrompi();
+        });
+        b.Stampa();
+        QVERIFY(b.dialogo->isVisible());
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), prima);
+    }
+
+    // The range's boxes hold six digits and a long game name shows whole.
+    void campiAbbastanzaLarghi() {
+        TBanco b(2500000 / 10, [](TSchemaSchedina& s) {
+            s.Nome = QStringLiteral("Lotto Ruota di Napoli e Roma 1");
+        });
+        auto* massimo = b.C<QSpinBox>("SpinMax");
+        QCOMPARE(massimo->value(), 25000);
+        massimo->setMaximum(250000);
+        massimo->setValue(250000);
+        QVERIFY2(massimo->minimumSizeHint().width() <= massimo->width(),
+                 qPrintable(QString::number(massimo->minimumSizeHint().width())));
+        QVERIFY(b.C<QSpinBox>("SpinMin")->width() == massimo->width());
+        auto* gioco = b.C<QLabel>("LabelGioco");
+        QVERIFY(gioco->heightForWidth(gioco->width()) <= gioco->height());
+        QVERIFY(b.dialogo->findChild<QPushButton*>("StampaBtn")->icon().cacheKey() !=
+                b.dialogo->style()->standardIcon(QStyle::SP_DialogSaveButton).cacheKey());
+    }
+
+    // The listing's font chooser: no underline, strike-out or colour; it opens on the font's
+    // own family, size and style, and OK on an unchanged choice changes nothing.
+    void sceltaDelCarattere() {
+        TBanco b(10);
+        QFont dejavu(QStringLiteral("DejaVu Sans"));
+        dejavu.setPointSize(11);
+        ImpostazioniTabulato().Carattere = dejavu;
+        QFont dopo, scelto;
+        RispondiAllaProssima<TFormImpostaTabulato>([&](TFormImpostaTabulato* imp) {
+            RispondiAllaProssima<TFormSceltaCarattere>([&](TFormSceltaCarattere* f) {
+                QVERIFY(f->findChildren<QCheckBox*>().isEmpty());
+                QCOMPARE(f->findChild<QListWidget*>("ListCaratteri")->currentItem()->text(),
+                         QStringLiteral("DejaVu Sans"));
+                QCOMPARE(f->findChild<QListWidget*>("ListStili")->currentRow(), 0);
+                QCOMPARE(f->findChild<QSpinBox*>("SpinDimensione")->value(), 11);
+                f->findChild<QPushButton*>("OKBtn")->click();
+            });
+            imp->findChild<QPushButton*>("BtnCambia")->click();
+            dopo = imp->CarattereScelto();
+            RispondiAllaProssima<TFormSceltaCarattere>([&](TFormSceltaCarattere* f) {
+                f->findChild<QListWidget*>("ListStili")->setCurrentRow(3);
+                f->findChild<QSpinBox*>("SpinDimensione")->setValue(14);
+                f->findChild<QPushButton*>("OKBtn")->click();
+            });
+            imp->findChild<QPushButton*>("BtnCambia")->click();
+            scelto = imp->CarattereScelto();
+            QCOMPARE(imp->findChild<QLabel*>("LStile")->text(),
+                     QStringLiteral("Grassetto corsivo"));
+            imp->findChild<QPushButton*>("CancelBtn")->click();
+        });
+        b.C<QPushButton>("BtnImp")->click();
+        QCOMPARE(dopo, dejavu);
+        QVERIFY(!dopo.italic());
+        QVERIFY(scelto.bold() && scelto.italic() && !scelto.underline() && !scelto.strikeOut());
+        QCOMPARE(scelto.pointSize(), 14);
+        QCOMPARE(scelto.family(), QStringLiteral("DejaVu Sans"));
     }
 };
 

@@ -45,7 +45,8 @@ inline QString Cartella(const QString& coda) {
 // The ids of a queue's jobs in the given state ("all", "completed", "not-completed").
 inline QStringList Lavori(const QString& coda, const QString& stato = QStringLiteral("all")) {
     QProcess lpstat;
-    lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-W"), stato, QStringLiteral("-o"), coda});
+    lpstat.start(QStringLiteral("lpstat"),
+                 {QStringLiteral("-W"), stato, QStringLiteral("-o"), coda});
     if (!lpstat.waitForFinished(30000))
         return {};
     QStringList id;
@@ -84,9 +85,9 @@ inline bool Attendi(const QString& coda, const QStringList& id) {
 // The PDF file a finished job left in its queue's folder ("<title>-job_<n>.pdf"), or nothing.
 inline QString FileDelLavoro(const QString& coda, const QString& id) {
     const QString numero = id.section(u'-', -1);
-    const QStringList file = QDir(Cartella(coda))
-                                 .entryList({QStringLiteral("*-job_") + numero + QStringLiteral(".pdf")},
-                                            QDir::Files);
+    const QStringList file =
+        QDir(Cartella(coda))
+            .entryList({QStringLiteral("*-job_") + numero + QStringLiteral(".pdf")}, QDir::Files);
     return file.size() == 1 ? Cartella(coda) + u'/' + file.front() : QString();
 }
 
@@ -107,8 +108,9 @@ inline int Pagine(const QString& pdf) {
     pdfinfo.start(QStringLiteral("pdfinfo"), {pdf});
     if (!pdfinfo.waitForFinished(30000))
         return -1;
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
-                                          .match(QString::fromLocal8Bit(pdfinfo.readAllStandardOutput()));
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+            .match(QString::fromLocal8Bit(pdfinfo.readAllStandardOutput()));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 

@@ -26,6 +26,44 @@ inline void RispondiAlProssimoModale(std::function<void(QWidget*)> risposta, int
     });
 }
 
+// Answers the next modal window of class T that opens, passing over any other modal window
+// meanwhile (the progress window of a print run).
+template <class T>
+void RispondiAllaProssima(std::function<void(T*)> risposta, int tentativi = 3000,
+                          QPointer<QWidget> gia = nullptr) {
+    QTimer::singleShot(10, [risposta = std::move(risposta), tentativi, gia]() mutable {
+        auto* modale = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (modale && modale->isVisible() && modale != gia.data()) {
+            risposta(modale);
+            return;
+        }
+        if (tentativi > 0)
+            RispondiAllaProssima<T>(std::move(risposta), tentativi - 1, gia);
+    });
+}
+
+// The same for the next message box.
+inline void RispondiAlProssimoMessaggio(std::function<void(QWidget*)> risposta,
+                                        int tentativi = 3000, QPointer<QWidget> gia = nullptr) {
+    RispondiAllaProssima<QMessageBox>(
+        [risposta = std::move(risposta)](QMessageBox* box) { risposta(box); }, tentativi, gia);
+}
+
+// Answers the message boxes that open one after the other, each with its own answer.
+inline void RispondiAiMessaggi(QList<std::function<void(QWidget*)>> risposte,
+                               QPointer<QWidget> gia = nullptr) {
+    if (risposte.isEmpty())
+        return;
+    auto prima = risposte.takeFirst();
+    RispondiAlProssimoMessaggio(
+        [prima = std::move(prima), risposte](QWidget* modale) {
+            QPointer<QWidget> questo(modale);
+            RispondiAiMessaggi(risposte, questo);
+            prima(modale);
+        },
+        3000, gia);
+}
+
 // Answers the modal windows that open one after the other, each with its own answer.
 inline void RispondiInSequenza(QList<std::function<void(QWidget*)>> risposte,
                                QPointer<QWidget> gia = nullptr) {

@@ -1,0 +1,50 @@
+#include "FinestraAvanzamento.h"
+
+#include "base/Lingua.h"
+#include "controls/Costruttori.h"
+#include "finestre/GuardiaComandi.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+
+TFinestraAvanzamento::TFinestraAvanzamento(QWidget* genitore, const QString& modello, int totale)
+    : QDialog(genitore), modello_(modello), totale_(std::max(totale, 0)) {
+    setObjectName(QStringLiteral("Avanzamento"));
+    setWindowTitle(TitoloApplicazione());
+    setWindowModality(Qt::WindowModal);
+    setFixedSize(320, 104);
+    setFont(CaratterePunti(QStringLiteral("MS Sans Serif"), 8));
+    Testo = Crea<QLabel>(this, "Testo", {12, 10, 296, 18});
+    Barra = Crea<QProgressBar>(this, "Barra", {12, 32, 296, 20});
+    Barra->setRange(0, std::max(totale_, 1));
+    BtnInterrompi =
+        Pulsante(this, "BtnInterrompi", {115, 64, 90, 28}, QStyle::SP_DialogCancelButton);
+    BtnInterrompi->setText(Traduci(QStringLiteral("Interrompi")));
+    connect(BtnInterrompi, &QPushButton::clicked, this, &TFinestraAvanzamento::Interrompi);
+    Ridisegna(0);
+    show();
+    QCoreApplication::processEvents();
+}
+
+void TFinestraAvanzamento::Interrompi() {
+    interrotta_ = true;
+    BtnInterrompi->setEnabled(false);
+}
+
+void TFinestraAvanzamento::Ridisegna(int fatti) {
+    Testo->setText(modello_.arg(std::min(fatti + 1, std::max(totale_, 1))).arg(totale_));
+    Barra->setValue(std::clamp(fatti, 0, Barra->maximum()));
+    orologio_.start();
+    if (isVisible())
+        QCoreApplication::processEvents();
+}
+
+void TFinestraAvanzamento::Sospendi() {
+    hide();
+}
+
+void TFinestraAvanzamento::Riprendi() {
+    show();
+    orologio_.invalidate(); // repainted at the next step
+}
