@@ -151,9 +151,11 @@ void TFormStampaSchedine::FormCreate() {
 }
 
 void TFormStampaSchedine::AggiornaGioco() {
-    const QString testo =
-        Traduci(QStringLiteral("Gioco Selezionato")) + QStringLiteral(" : ") + NomeGiocoCorrente();
-    LabelGioco->setText(testo);
+    const QString parole = Traduci(QStringLiteral("Gioco Selezionato")) + QStringLiteral(" :");
+    const QString testo = parole + u' ' + NomeGiocoCorrente();
+    // A name that does not fit beside the words goes whole on the line below them.
+    const bool sta = LabelGioco->fontMetrics().horizontalAdvance(testo) <= LabelGioco->width();
+    LabelGioco->setText(sta ? testo : parole + u'\n' + NomeGiocoCorrente());
     LabelGioco->setToolTip(testo);
 }
 
