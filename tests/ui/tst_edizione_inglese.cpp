@@ -13,7 +13,11 @@
 #include "layouts/FormEditSchema.h"
 #include "layouts/FormSelezionaGioco.h"
 #include "layouts/GestoreSchemi.h"
+#include "printing/FinestraAvanzamento.h"
+#include "printing/FormAnteprima.h"
 #include "printing/FormImpostaTabulato.h"
+#include "printing/FormSceltaCarattere.h"
+#include "printing/FormSceltaStampante.h"
 #include "printing/FormStampaSchedine.h"
 #include "support/CartellaProva.h"
 #include "support/RegistroAvvisi.h"
@@ -387,6 +391,37 @@ const std::vector<TFinestra>& Finestre() {
         {"imposta tabulato",
          [](TGiro& g) {
              TFormImpostaTabulato f;
+             g.Mostra(f);
+         }},
+        {"scelta della stampante",
+         [](TGiro& g) {
+             TFormSceltaStampante f(nullptr, {QStringLiteral("LaserJet-4050"), false});
+             g.Guarda(f, QStringLiteral("a printer gone"));
+             Controllo<QListWidget>(f, "ListStampanti")->setCurrentRow(0);
+             g.Guarda(f, QStringLiteral("the default"));
+             auto* lista = Controllo<QListWidget>(f, "ListStampanti");
+             lista->setCurrentRow(lista->count() - 1);
+             g.Guarda(f, QStringLiteral("a PDF file"));
+         }},
+        {"scelta del carattere",
+         [](TGiro& g) {
+             TFormSceltaCarattere f(nullptr, QFont(QStringLiteral("Liberation Sans"), 10));
+             g.Mostra(f);
+         }},
+        {"anteprima",
+         [](TGiro& g) {
+             TFormAnteprima f(nullptr, Traduci(QStringLiteral("Schedine")),
+                              {QSizeF(210, 297), QRectF(4, 6, 201, 286)}, 3, {});
+             g.Mostra(f);
+         }},
+        {"avanzamento",
+         [](TGiro& g) {
+             TFinestraAvanzamento f(nullptr,
+                                    Traduci(QStringLiteral("Composizione del tabulato")) +
+                                        QStringLiteral(": ") + Traduci(QStringLiteral("schedina")) +
+                                        QStringLiteral(" %1 / %2"),
+                                    250000);
+             f.Avanza(249999);
              g.Mostra(f);
          }},
         {"controlla estrazione",
