@@ -4,12 +4,91 @@
 #include "base/Lingua.h"
 #include "base/Testi.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QPainter>
+#include <QRegularExpression>
 
 // ---- TLEditNum ----
 
 TLEditNum::TLEditNum(QWidget* parent) : QLineEdit(parent) {}
+
+namespace {
+
+// The characters the box takes by typing besides Backspace and Enter.
+bool CarattereAmmesso(QChar c) {
+    return (c >= u'0' && c <= u'9') || c == u'%' || c == u'\'' || c == u'-' || c == u'.';
+}
+
+} // namespace
+
+bool TLEditNum::DigitabileInteramente(const QString& testo) const {
+    // A digit goes in only while the box holds fewer than two characters, selected or not;
+    // the first character typed replaces the selection.
+    qsizetype lunghezza = text().size();
+    for (qsizetype i = 0; i < testo.size(); ++i) {
+        const QChar c = testo.at(i);
+        if (!CarattereAmmesso(c) || (c.isDigit() && lunghezza >= 2))
+            return false;
+        lunghezza = (i == 0 ? lunghezza - selectedText().size() : lunghezza) + 1;
+    }
+    return true;
+}
+
+void TLEditNum::Incolla(const QString& testo) {
+    if (isReadOnly())
+        return;
+    static const QRegularExpression separatori(QStringLiteral("[\\s,;]+"));
+    static const QRegularExpression numero(QStringLiteral("^[0-9]{1,2}$"));
+    const QStringList pezzi = testo.split(separatori, Qt::SkipEmptyParts);
+    if (pezzi.size() == 1) {
+        if (DigitabileInteramente(pezzi.front()))
+            insert(pezzi.front());
+        return;
+    }
+    for (const QString& pezzo : pezzi)
+        if (!numero.match(pezzo).hasMatch())
+            return;
+    if (!pezzi.isEmpty())
+        emit OnIncollaNumeri(this, pezzi);
+}
+
+void TLEditNum::contextMenuEvent(QContextMenuEvent* evento) {
+    // The edit box's own menu, whose "Paste" pastes as the keys do.
+    // The paste entry is the one wired to QLineEdit::paste, whatever its text or language.
+    // Qt wires it by name in some versions and by pointer in others: both are tried.
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    for (QAction* voce : menu->actions())
+        if (disconnect(voce, &QAction::triggered, this, &QLineEdit::paste) ||
+            disconnect(voce, SIGNAL(triggered()), this, SLOT(paste()))) {
+            voce->setObjectName(QStringLiteral("edit-paste"));
+            connect(voce, &QAction::triggered, this,
+                    [this] { Incolla(QGuiApplication::clipboard()->text()); });
+        }
+    menu->exec(evento->globalPos());
+}
+
+void TLEditNum::mouseReleaseEvent(QMouseEvent* evento) {
+    // The middle button pastes the selection where the system has one.
+    if (evento->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        Incolla(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        evento->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(evento);
+}
+
+void TLEditNum::dropEvent(QDropEvent* evento) {
+    // Dropped text is pasted, and stays where it came from.
+    if (evento->mimeData()->hasText())
+        Incolla(evento->mimeData()->text());
+    evento->setDropAction(Qt::CopyAction);
+    evento->accept();
+}
 
 void TLEditNum::keyPressEvent(QKeyEvent* evento) {
     // Key-down: Up and Down are the selector's, whatever the modifiers.
@@ -19,6 +98,10 @@ void TLEditNum::keyPressEvent(QKeyEvent* evento) {
     }
     if (evento->key() == Qt::Key_Down) {
         emit OnGiu(this);
+        return;
+    }
+    if (evento->matches(QKeySequence::Paste)) {
+        Incolla(QGuiApplication::clipboard()->text());
         return;
     }
     // Character input passes a filter; keys that type no character (arrows, Delete, Home,
@@ -171,6 +254,7 @@ void TLCasSelector::AggiornaCaselle() {
             connect(casella, &TLEditNum::OnInvio, this, &TLCasSelector::CasellaSuccessiva);
             connect(casella, &TLEditNum::OnSu, this, &TLCasSelector::CasellaSopra);
             connect(casella, &TLEditNum::OnGiu, this, &TLCasSelector::CasellaSotto);
+            connect(casella, &TLEditNum::OnIncollaNumeri, this, &TLCasSelector::CaselleIncollate);
             connect(casella, &QLineEdit::textChanged, this,
                     [this, casella] { CasellaCambiata(casella); });
         }
@@ -275,6 +359,20 @@ bool TLCasSelector::AcquisisceCombinazione(TCombinazione& numeri) {
 void TLCasSelector::CasellaSuccessiva(TLEditNum* casella) {
     if (casella->Posizione < totaleNumeri_)
         SpostaFuocoSu(casella->Posizione + 1);
+    else
+        emit InvioUltimaCasella();
+}
+
+void TLCasSelector::CaselleIncollate(TLEditNum* casella, const QStringList& numeri) {
+    // The numbers fill the boxes in turn from the one pasted into, as far as there are boxes;
+    // the focus goes to the box after the last one filled.
+    int k = casella->Posizione;
+    for (const QString& numero : numeri) {
+        if (k > totaleNumeri_)
+            break;
+        Casella(k++)->setText(numero);
+    }
+    SpostaFuocoSu(std::min(k, totaleNumeri_));
 }
 
 void TLCasSelector::CasellaSopra(TLEditNum* casella) {

@@ -9,7 +9,8 @@
 #include <vector>
 
 // A numeric box of the selector: digits, at most two of them by typing, and three
-// notifications of its own for Up, Down and Enter.
+// notifications of its own for Up, Down and Enter. Pasted or dropped text goes in only as far
+// as typing would take it; a list of numbers is handed to the selector to fill the boxes.
 class TLEditNum : public QLineEdit {
     Q_OBJECT
 public:
@@ -18,13 +19,26 @@ public:
     // Place of the box in the selector, 1 for the first.
     int Posizione = 0;
 
+    // Takes a text as pasted: a single piece goes in only when typing it key by key would have
+    // taken every character; several numbers of one or two digits (between blanks, line ends,
+    // commas or semicolons) go to OnIncollaNumeri; anything else is refused whole.
+    void Incolla(const QString& testo);
+
 signals:
     void OnSu(TLEditNum* casella);
     void OnGiu(TLEditNum* casella);
     void OnInvio(TLEditNum* casella);
+    void OnIncollaNumeri(TLEditNum* casella, const QStringList& numeri);
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
+    void contextMenuEvent(QContextMenuEvent* evento) override;
+    void mouseReleaseEvent(QMouseEvent* evento) override;
+    void dropEvent(QDropEvent* evento) override;
+
+private:
+    // Whether typing the text into the box, key by key, would take every character.
+    bool DigitabileInteramente(const QString& testo) const;
 };
 
 // A cell of the selector: it owns one box.
@@ -83,6 +97,11 @@ public:
     // Box k (1..TotaleNumeri), or nothing.
     TLEditNum* Casella(int k) const;
 
+signals:
+    // Enter in the last box, where there is no next box to go to.
+    void InvioUltimaCasella();
+
+public:
     // The control's size follows from its settings, whatever a caller asks.
     QSize DimensioneCalcolata() const;
     int MargineSinistro() const;
@@ -105,6 +124,7 @@ private:
     void CasellaSopra(TLEditNum* casella);
     void CasellaSotto(TLEditNum* casella);
     void CasellaCambiata(TLEditNum* casella);
+    void CaselleIncollate(TLEditNum* casella, const QStringList& numeri);
 
     TCombinazione valoriCaselle_{0}; // by place: the number last read from each box
     std::vector<std::unique_ptr<TListCas>> listaCaselle_;

@@ -1,5 +1,6 @@
 #include "FormEditSchema.h"
 
+#include "base/Avvisi.h"
 #include "base/Lingua.h"
 #include "base/Testi.h"
 #include "controls/Costruttori.h"
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -47,6 +49,27 @@ int ValoreCampo(const QSpinBox* campo) {
     const std::optional<int> valore = InteroDecimale(campo->cleanText());
     return valore ? std::clamp(*valore, campo->minimum(), campo->maximum()) : campo->minimum();
 }
+
+// Enter in a field moves the focus to the field given, instead of reaching the default button.
+class TInvioPassaA : public QObject {
+public:
+    TInvioPassaA(QWidget* prossimo, QObject* genitore) : QObject(genitore), prossimo_(prossimo) {}
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (evento->type() == QEvent::KeyPress) {
+            const auto* tasto = static_cast<QKeyEvent*>(evento);
+            if (tasto->key() == Qt::Key_Return || tasto->key() == Qt::Key_Enter) {
+                prossimo_->setFocus(Qt::TabFocusReason);
+                return true;
+            }
+        }
+        return QObject::eventFilter(oggetto, evento);
+    }
+
+private:
+    QWidget* prossimo_;
+};
 
 // A label whose field stands 10 pixels right of its translated text.
 void AccostaCampo(QLabel* etichetta, QWidget* campo) {
@@ -163,6 +186,9 @@ void TFormEditSchema::CreaPagina1() {
     LabelQuantita = Crea<QLabel>(p, "LabelQuantita", {24, 112, 200, 21});
     SpinNums = Crea<QSpinBox>(p, "SpinNums", {180, 109, 60, 23});
     SpinNums->setRange(20, 99);
+    // Enter after the name goes on to the quantity, as a user typing the name expects, where
+    // it would confirm the whole wizard.
+    EditNome->installEventFilter(new TInvioPassaA(SpinNums, EditNome));
 }
 
 void TFormEditSchema::CreaPagina2() {
@@ -504,10 +530,18 @@ void TFormEditSchema::ButtonIndietroClick() {
 }
 
 void TFormEditSchema::OKClick() {
-    if (AcquisisceSezione()) {
-        Confermato = true;
-        accept();
+    if (!AcquisisceSezione())
+        return;
+    // A game is told apart by its name: none is confirmed without one.
+    if (TagliaSpazi(schema_->Nome).isEmpty()) {
+        Avvisi().Informazione(Traduci(QStringLiteral("Scrivere il nome del gioco.")));
+        Pagina = 1;
+        AggiornaSezione();
+        EditNome->setFocus(Qt::OtherFocusReason);
+        return;
     }
+    Confermato = true;
+    accept();
 }
 
 void TFormEditSchema::TestBtnClick() {

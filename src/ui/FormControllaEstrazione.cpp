@@ -139,6 +139,9 @@ TFormControllaEstrazione::TFormControllaEstrazione(int K, const QString& percors
     BtnStampa->setEnabled(false);
 
     CollegaComando(BtnControlla, this, [this] { Controlla(); });
+    // Enter in the last box of the draw checks it, as "Controlla" does.
+    connect(Estratti, &TLCasSelector::InvioUltimaCasella, this,
+            [this] { EseguiComando(this, [this] { Controlla(); }); });
     CollegaComando(BtnFile, this, [this] {
         const QString file =
             ChiediFileUtente(this, false, Traduci(QStringLiteral("Carica Sistema")),

@@ -1,8 +1,13 @@
-#include "finestre/AvvisiFinestre.h"
 #include "base/Caratteri.h"
 #include "controls/LCasSelector.h"
+#include "finestre/AvvisiFinestre.h"
 #include "support/Modali.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -160,6 +165,135 @@ private slots:
         QTest::keyClick(c, Qt::Key_Home);
         QTest::keyClick(c, Qt::Key_Delete);
         QCOMPARE(c->text(), QStringLiteral("6"));
+    }
+
+    // Pasting takes only what typing would: a single piece goes in only if every one of its
+    // characters would have been typed; a list of numbers fills the boxes in turn from the one
+    // pasted into; anything else leaves the boxes as they were.
+    void incolla_data() {
+        QTest::addColumn<int>("casella");      // pasted into, of 4 boxes
+        QTest::addColumn<QString>("prima");    // its text before, the caret at its end
+        QTest::addColumn<bool>("selezionato"); // its text selected
+        QTest::addColumn<QString>("appunti");
+        QTest::addColumn<QStringList>("dopo"); // the four boxes
+        QTest::addColumn<int>("fuoco");
+        const QStringList vuote{"", "", "", ""};
+        QTest::newRow("lettere") << 1 << "" << false << "abc" << vuote << 1;
+        QTest::newRow("lettere e cifre") << 1 << "" << false << "5a" << vuote << 1;
+        QTest::newRow("tre cifre") << 1 << "" << false << "123" << vuote << 1;
+        QTest::newRow("due cifre")
+            << 1 << "" << false << "12" << QStringList{"12", "", "", ""} << 1;
+        QTest::newRow("blank prima")
+            << 2 << "" << false << " 7" << QStringList{"", "7", "", ""} << 2;
+        QTest::newRow("blank dopo e a capo") << 2 << "" << false << "7 \r\n"
+                                             << QStringList{"", "7", "", ""} << 2;
+        QTest::newRow("segno") << 1 << "" << false << "-5" << QStringList{"-5", "", "", ""} << 1;
+        QTest::newRow("una cifra dopo una")
+            << 1 << "1" << false << "2" << QStringList{"12", "", "", ""} << 1;
+        QTest::newRow("una terza cifra")
+            << 1 << "12" << false << "3" << QStringList{"12", "", "", ""} << 1;
+        QTest::newRow("anche sul testo selezionato")
+            << 1 << "12" << true << "3" << QStringList{"12", "", "", ""} << 1;
+        QTest::newRow("sostituisce la selezione")
+            << 1 << "7" << true << "45" << QStringList{"45", "", "", ""} << 1;
+        QTest::newRow("elenco") << 1 << "" << false << "7 8 9" << QStringList{"7", "8", "9", ""}
+                                << 4;
+        QTest::newRow("elenco con virgole e righe")
+            << 2 << "33" << false << "7,8;\n90" << QStringList{"", "7", "8", "90"} << 4;
+        QTest::newRow("elenco oltre l'ultima casella")
+            << 3 << "" << false << "4 5 6 7" << QStringList{"", "", "4", "5"} << 4;
+        QTest::newRow("elenco con una parola") << 1 << "" << false << "7 abc 9" << vuote << 1;
+        QTest::newRow("elenco con tre cifre") << 1 << "" << false << "7 123" << vuote << 1;
+        QTest::newRow("elenco con un segno") << 1 << "" << false << "7 -8" << vuote << 1;
+        QTest::newRow("solo blank") << 1 << "" << false << "  \t " << vuote << 1;
+    }
+    void incolla() {
+        QFETCH(int, casella);
+        QFETCH(QString, prima);
+        QFETCH(bool, selezionato);
+        QFETCH(QString, appunti);
+        QFETCH(QStringList, dopo);
+        QFETCH(int, fuoco);
+        TBanco b;
+        b.selettore->SetTotaleNumeri(4);
+        TLEditNum* c = b.Casella(casella);
+        c->setText(prima);
+        c->setFocus();
+        if (selezionato)
+            c->selectAll();
+        QGuiApplication::clipboard()->setText(appunti);
+        QTest::keyClick(c, Qt::Key_V, Qt::ControlModifier);
+        for (int k = 1; k <= 4; ++k)
+            QCOMPARE(b.Casella(k)->text(), dopo[k - 1]);
+        QCOMPARE(b.CasellaConFuoco(), fuoco);
+    }
+
+    // The other ways of pasting take the same road: Shift+Insert, the box's menu, a drop.
+    void incollaDaMenuEDaTrascinamento() {
+        TBanco b;
+        b.selettore->SetTotaleNumeri(4);
+        QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
+        b.Casella(1)->setFocus();
+        QTest::keyClick(b.Casella(1), Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(b.Casella(1)->text(), QString());
+
+        // The menu's "Paste", chosen while the menu is open.
+        auto incollaDalMenu = [&](TLEditNum* c) {
+            bool scelto = false;
+            QTimer::singleShot(50, [&] {
+                for (QWidget* w : QApplication::topLevelWidgets()) {
+                    auto* menu = qobject_cast<QMenu*>(w);
+                    if (!menu || !menu->isVisible())
+                        continue;
+                    if (auto* incolla = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+                        incolla->trigger();
+                        scelto = true;
+                    }
+                    menu->close();
+                }
+            });
+            QContextMenuEvent evento(QContextMenuEvent::Mouse, c->rect().center(),
+                                     c->mapToGlobal(c->rect().center()));
+            QApplication::sendEvent(c, &evento);
+            QVERIFY(scelto);
+        };
+        incollaDalMenu(b.Casella(1));
+        QCOMPARE(b.Casella(1)->text(), QString());
+        QGuiApplication::clipboard()->setText(QStringLiteral("3 4"));
+        incollaDalMenu(b.Casella(2));
+        QCOMPARE(b.Casella(2)->text(), QStringLiteral("3"));
+        QCOMPARE(b.Casella(3)->text(), QStringLiteral("4"));
+
+        auto lascia = [](TLEditNum* c, const QString& testo) {
+            QMimeData dati;
+            dati.setText(testo);
+            const QPoint dove = c->rect().center();
+            const Qt::DropActions azioni = Qt::CopyAction | Qt::MoveAction;
+            QDragEnterEvent entra(dove, azioni, &dati, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(c, &entra);
+            QDropEvent evento(QPointF(dove), azioni, &dati, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(c, &evento);
+            QCOMPARE(evento.dropAction(), Qt::CopyAction); // the source keeps its text
+        };
+        lascia(b.Casella(4), QStringLiteral("x9"));
+        QCOMPARE(b.Casella(4)->text(), QString());
+        lascia(b.Casella(4), QStringLiteral("9"));
+        QCOMPARE(b.Casella(4)->text(), QStringLiteral("9"));
+    }
+
+    // Enter in the last box tells the selector's window, which may act on it (the draw check
+    // runs its check); in the other boxes it moves on and says nothing.
+    void invioNellUltimaCasella() {
+        TBanco b;
+        b.selettore->SetTotaleNumeri(3);
+        QSignalSpy ultima(b.selettore, &TLCasSelector::InvioUltimaCasella);
+        b.Casella(2)->setFocus();
+        QTest::keyClick(b.Casella(2), Qt::Key_Return);
+        QCOMPARE(ultima.count(), 0);
+        QCOMPARE(b.CasellaConFuoco(), 3);
+        QTest::keyClick(b.Casella(3), Qt::Key_Enter);
+        QCOMPARE(ultima.count(), 1);
+        QCOMPARE(b.CasellaConFuoco(), 3);
     }
 
     void navigazione_data() {

@@ -3,6 +3,7 @@
 #include "printing/PagineImmagine.h"
 #include "support/Modali.h"
 #include "support/Pixel.h"
+#include "support/RegistroAvvisi.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -314,6 +315,55 @@ private slots:
         QTest::keyClick(&w.finestra, Qt::Key_Escape);
         QVERIFY(!w.finestra.Confermato);
         QVERIFY(!w.finestra.isVisible());
+    }
+
+    // Enter in the name field goes on to the quantity of numbers and confirms nothing.
+    void invioNelNomeVaAvanti() {
+        TProcedura w;
+        w.finestra.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.finestra));
+        w.Scrivi("EditNome", QStringLiteral("Lotto"));
+        QTest::keyClick(w.C<QLineEdit>("EditNome"), Qt::Key_Return);
+        QVERIFY(w.finestra.isVisible());
+        QVERIFY(!w.finestra.Confermato);
+        QCOMPARE(QApplication::focusWidget(), w.C<QSpinBox>("SpinNums"));
+        // Enter there presses OK, as in any field of a dialog.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(w.finestra.Confermato);
+        QCOMPARE(w.finestra.Schema().Nome, QStringLiteral("Lotto"));
+    }
+
+    // No game is confirmed without a name: OK, from any page, says so and goes back to the
+    // name field.
+    void nomeRichiesto_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<int>("pagina");
+        QTest::addColumn<bool>("confermato");
+        QTest::newRow("vuoto") << "" << 1 << false;
+        QTest::newRow("solo blank") << "   " << 1 << false;
+        QTest::newRow("vuoto, dalla pagina 4") << "" << 4 << false;
+        QTest::newRow("con un nome") << "Lotto" << 1 << true;
+        QTest::newRow("con un nome, dalla pagina 4") << "Lotto" << 4 << true;
+    }
+    void nomeRichiesto() {
+        QFETCH(QString, nome);
+        QFETCH(int, pagina);
+        QFETCH(bool, confermato);
+        TRegistroAvvisi avvisi;
+        TFormEditSchema finestra;
+        finestra.Schema().Nome = nome;
+        finestra.Pagina = pagina;
+        finestra.show();
+        finestra.findChild<QPushButton*>("OK")->click();
+        QCOMPARE(finestra.Confermato, confermato);
+        QCOMPARE(finestra.isVisible(), !confermato);
+        QCOMPARE(avvisi.Messaggi,
+                 confermato ? QStringList() : QStringList{"Scrivere il nome del gioco."});
+        if (!confermato) {
+            QCOMPARE(finestra.Pagina, 1);
+            QVERIFY(finestra.findChild<QWidget*>("PanelW1")->isVisible());
+            QCOMPARE(finestra.focusWidget(), finestra.findChild<QWidget*>("EditNome"));
+        }
     }
 
     // The test print of a default layout: 10 x 49 boxes, one per named sign, the caption.

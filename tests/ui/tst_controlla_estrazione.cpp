@@ -185,6 +185,31 @@ private slots:
             !f.findChild<QLabel*>("LabelRiepilogo")->text().contains(QStringLiteral("difettoso")));
     }
 
+    // Enter in the last box of the draw runs the check; in the others it moves on.
+    void invioNellUltimaCasella() {
+        TCartellaProva cartella;
+        cartella.Scrivi("Pick6/10F5R.cmb", Sistema());
+        TFormControllaEstrazione f(6, cartella.Percorso("Pick6/10F5R.cmb"), "10F5R.cmb", Numeri());
+        f.show();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        auto* caselle = f.findChild<TLCasSelector*>("Estratti");
+        caselle->Casella(1)->setFocus();
+        for (const char* numero : {"3", "8", "15", "22", "29"}) {
+            QTest::keyClicks(QApplication::focusWidget(), numero);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        QCOMPARE(QApplication::focusWidget(), caselle->Casella(6));
+        QCOMPARE(f.findChild<QLabel*>("LabelRiepilogo")->text(), QString());
+        QTest::keyClicks(caselle->Casella(6), "33");
+        QTest::keyClick(caselle->Casella(6), Qt::Key_Return);
+        QCOMPARE(f.Esito().Combinazioni[6], qint64(1));
+        QVERIFY(f.findChild<QLabel*>("LabelRiepilogo")
+                    ->text()
+                    .contains(QStringLiteral("Combinazioni con 6 numeri: 1")));
+        QVERIFY(f.isVisible());
+    }
+
     // A draw that the boxes refuse clears the result of the draw before it.
     void risultatoVecchioCancellato() {
         TCartellaProva cartella;
