@@ -21,10 +21,13 @@ AMBIENTE_FUZZ(for (int K = 5; K <= 7; ++K) QDir().mkpath(CartellaGioco(K)))
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t dimensione) {
     if (dimensione < 2)
         return 0;
-    const int K = 5 + dati[0] % 3;
+    const int K = 5 + (dati[0] & 0x7F) % 3;
     const int record = dati[1];
-    const QString nome = DaWindows1252(QByteArray(reinterpret_cast<const char*>(dati + 2),
-                                                  static_cast<qsizetype>(dimensione - 2)));
+    // The name's bytes in Windows-1252, as a play file holds it, or (the first byte's top bit)
+    // in UTF-8, as a system file's own name may be.
+    const QByteArray byte(reinterpret_cast<const char*>(dati + 2),
+                          static_cast<qsizetype>(dimensione - 2));
+    const QString nome = dati[0] & 0x80 ? QString::fromUtf8(byte) : DaWindows1252(byte);
     const bool esiste = NomeDiFile(nome);
     const QString percorso = CartellaGioco(K) + u'/' + nome;
     if (esiste) {
@@ -47,6 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t dimensione) {
         VERIFICA(f == 1 || f == 2);
         VERIFICA(s.Numeri >= -9 && s.Numeri <= 99);
     }
+    // Whole characters: the guarantee text holds no half of one.
+    VERIFICA(s.Garanzia.isValidUtf16());
     // The same name decodes the same way every time.
     const TCaratteristicheSistema ancora = DecodificaSistema(nome, K);
     VERIFICA(ancora.Numeri == s.Numeri && ancora.Garanzia == s.Garanzia &&

@@ -1,6 +1,7 @@
 // Writes the seed corpus of every fuzz target from valid files: catalogue systems and their
 // names, a play file and a layout store written by the program's own writers, the English
-// translation. Usage: fuzz_semi <source folder> <corpus folder>
+// translation, plays of catalogue systems with a draw; and, beside them, the inputs that showed
+// a fault once, so that each run tries them again. Usage: fuzz_semi <source folder> <corpus>
 #include "layouts/GestoreSchemi.h"
 #include "printing/ImpTabulato.h"
 #include "systems/Estrazioni.h"
@@ -10,7 +11,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <cmath>
 #include <cstdio>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -23,6 +29,85 @@ bool Scrivi(const QString& percorso, const QByteArray& byte) {
 QByteArray Leggi(const QString& percorso) {
     QFile file(percorso);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray FileGiocata(int gioco, const QString& nome, const std::vector<int>& numeri) {
+    TDatiGioco dati;
+    dati.Versione = 100;
+    dati.Gioco = gioco;
+    dati.NomeSistema = nome;
+    dati.Numeri = TCombinazione(static_cast<qint16>(numeri.size()));
+    for (std::size_t p = 0; p < numeri.size(); ++p)
+        dati.Numeri.ImpostaNumero(static_cast<int>(p + 1), static_cast<qint16>(numeri[p]));
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    ScriviDatiGioco(file, dati);
+    return file.data();
+}
+
+// An input of fuzz_controllo_estrazione: game K, the catalogue system's name (its count of
+// numbers, kind and digit), whether the play names it, the draw, the play file, the system.
+QByteArray Controllo(int K, int N, char tipo, char cifra, bool nominata,
+                     const std::vector<int>& estratti, const QByteArray& giocata,
+                     const QByteArray& sistema) {
+    QByteArray byte;
+    byte += char(K - 5);
+    byte += char(N - 1);
+    byte += char(QByteArray("RBTGX").indexOf(tipo) | (nominata ? 0x80 : 0));
+    byte += char(cifra - '0');
+    for (int n : estratti)
+        byte += char(n - 1);
+    return byte + giocata + sistema;
+}
+
+// The player's numbers of a system of N: different, from 1 to 90.
+std::vector<int> NumeriDi(int N) {
+    std::vector<int> numeri;
+    for (int p = 1; p <= N; ++p)
+        numeri.push_back((p * 7) % 90 + 1);
+    return numeri;
+}
+
+QByteArray Record(std::initializer_list<int> posizioni) {
+    QByteArray r(10, '\0');
+    int i = 0;
+    for (int p : posizioni)
+        r[i++] = char(p);
+    return r;
+}
+
+// A layout store as the program writes it, with the listing settings of the moment.
+QByteArray Tikets(const std::vector<std::unique_ptr<TSchemaSchedina>>& modelli, int corrente) {
+    QTemporaryDir cartella;
+    TGestoreSchemiSchedine gestore;
+    for (const auto& modello : modelli) {
+        gestore.Schemi.push_back(std::make_unique<TSchemaSchedina>());
+        gestore.Schemi.back()->Copia(*modello);
+    }
+    gestore.Corrente = corrente;
+    const QString file = cartella.filePath(QStringLiteral("Tikets.dat"));
+    return gestore.Salva(file) ? Leggi(file) : QByteArray();
+}
+
+std::unique_ptr<TSchemaSchedina> Schema(int blocchi) {
+    auto schema = std::make_unique<TSchemaSchedina>();
+    schema->Nome = QStringLiteral("Superenalotto");
+    schema->BlocchiPerSchedina = blocchi;
+    schema->Segni[0].Nome = QStringLiteral("Jolly");
+    return schema;
+}
+
+// An input of fuzz_tabulato: numbers per combination, combinations, first and last ticket,
+// the paper (its index in the target's list), then Tikets.dat.
+QByteArray Tabulato(int numeri, int colonne, int prima, int ultima, int carta,
+                    const QByteArray& tikets) {
+    QByteArray byte;
+    byte += char(numeri - 1);
+    byte += char(colonne);
+    byte += char(prima - 1);
+    byte += char(ultima);
+    byte += char(carta);
+    return byte + tikets;
 }
 
 } // namespace
@@ -133,6 +218,141 @@ int main(int argc, char* argv[]) {
 
     fatto &= Scrivi(corpus + QStringLiteral("/lingua/English.txt"),
                     Leggi(sorgenti + QStringLiteral("/data/languages/English.txt")));
+
+    // Reproducers of the layout store: boxes of a negative and of a NaN size, which once filled
+    // the area left of every cell or a band across the page.
+    {
+        std::vector<std::unique_ptr<TSchemaSchedina>> modelli;
+        modelli.push_back(Schema(10));
+        modelli.back()->Blocco.LarghezzaQuadratino = -1.8;
+        modelli.push_back(Schema(10));
+        modelli.back()->Blocco.AltezzaQuadratino = std::numeric_limits<double>::quiet_NaN();
+        fatto &= Scrivi(corpus + QStringLiteral("/tikets/riproduce_scatole_senza_estensione"),
+                        Tikets(modelli, 0));
+    }
+
+    // Reproducers of the system names: a character outside the basic plane, which once gave
+    // half of itself to the guarantee text as its prefix or as the digit of a G system; and
+    // the same character where the grammar takes one character it does not read.
+    for (const auto& [file, nome] :
+         {std::pair{"riproduce_prefisso_fuori_dal_piano_di_base", "10F5R\xF0\x9F\x98\x80.cmb"},
+          std::pair{"riproduce_cifra_G_fuori_dal_piano_di_base", "20F2G\xF0\x9F\x98\x80.cmb"},
+          std::pair{"dopo_F_fuori_dal_piano_di_base", "10F\xF0\x9F\x98\x80R2.cmb"}})
+        fatto &= Scrivi(corpus + QStringLiteral("/nome_sistema/") + QLatin1String(file),
+                        QByteArray("\x81\x54") + nome);
+
+    // The draw check: plays of catalogue systems, a draw of the player's first numbers.
+    static const QRegularExpression grammatica(QStringLiteral("^(\\d{1,2})F.([RBTG])(\\d?)"));
+    int giocate = 0;
+    for (int K = 5; K <= 7; ++K) {
+        const QDir cartella(sorgenti + QStringLiteral("/data/Pick%1").arg(K));
+        const QStringList nomi = cartella.entryList({QStringLiteral("*.cmb")}, QDir::Files);
+        for (qsizetype i = 0; i < nomi.size(); i += 11) {
+            const QRegularExpressionMatch m = grammatica.match(nomi[i].toUpper());
+            const QByteArray sistema = Leggi(cartella.filePath(nomi[i]));
+            if (!m.hasMatch() || sistema.size() > 20000 ||
+                (m.captured(2) == u"G" && m.captured(3).isEmpty()))
+                continue;
+            const int N = m.captured(1).toInt();
+            const char tipo = m.captured(2).at(0).toLatin1();
+            const char cifra = m.captured(3).isEmpty() ? '1' : m.captured(3).at(0).toLatin1();
+            const std::vector<int> numeri = NumeriDi(N);
+            const std::vector<int> estratti(numeri.begin(), numeri.begin() + std::min(N, K));
+            if (int(estratti.size()) < K)
+                continue;
+            fatto &= Scrivi(corpus + QStringLiteral("/controllo_estrazione/%1").arg(giocate++),
+                            Controllo(K, N, tipo, cifra, true, estratti,
+                                      FileGiocata(K - 5, nomi[i], numeri), sistema));
+        }
+    }
+
+    // Reproducers of the draw check, on the catalogue's 10-number "5 if 6".
+    const QByteArray dieci = Leggi(sorgenti + QStringLiteral("/data/Pick6/10F5R.cmb"));
+    const std::vector<int> numeri = NumeriDi(10);
+    const std::vector<int> sei(numeri.begin(), numeri.begin() + 6);
+    auto controllo = [&](const char* nome, const QByteArray& byte) {
+        fatto &= Scrivi(corpus + QStringLiteral("/controllo_estrazione/riproduce_") +
+                            QLatin1String(nome),
+                        byte);
+    };
+    // A play that named a file outside the catalogue, or a device, was developed all the same.
+    controllo("nome_fuori_dal_catalogo", Controllo(6, 10, 'R', '1', false, sei,
+                                                   FileGiocata(1, "../fuori.cmb", numeri), dieci));
+    controllo("nome_di_un_dispositivo",
+              Controllo(6, 10, 'R', '1', false, sei,
+                        FileGiocata(1, QStringLiteral("../").repeated(30) + "dev/zero", numeri),
+                        dieci));
+    // A first number 0: every combination through the first position developed to nothing,
+    // and a draw of six of the other numbers that those left do not cover with 5 was declared
+    // a broken guarantee of a system that keeps it.
+    {
+        std::vector<int> zero = numeri;
+        zero[0] = 0;
+        std::vector<unsigned> record;
+        for (qsizetype r = 0; r + 10 <= dieci.size(); r += 10) {
+            unsigned posizioni = 0;
+            for (int i = 0; i < 10 && dieci[r + i] != 0; ++i)
+                posizioni |= 1u << (static_cast<unsigned char>(dieci[r + i]) - 1);
+            record.push_back(posizioni);
+        }
+        for (unsigned estrazione = 0; estrazione < (1u << 10); ++estrazione) {
+            if ((estrazione & 1u) || __builtin_popcount(estrazione) != 6)
+                continue;
+            int migliore = 0;
+            for (unsigned r : record)
+                if (!(r & 1u))
+                    migliore = std::max(migliore, __builtin_popcount(r & estrazione));
+            if (migliore >= 5)
+                continue;
+            std::vector<int> estratti;
+            for (int p = 0; p < 10; ++p)
+                if (estrazione & (1u << p))
+                    estratti.push_back(numeri[std::size_t(p)]);
+            controllo("primo_numero_zero", Controllo(6, 10, 'R', '1', true, estratti,
+                                                     FileGiocata(1, "10F5R.cmb", zero), dieci));
+            break;
+        }
+    }
+    // Numbers the boxes refuse: above 255, and two numbers equal but for 256 that developed to
+    // the same number.
+    {
+        std::vector<int> grandi = numeri;
+        grandi[0] = 300;
+        controllo("numero_sopra_255", Controllo(6, 10, 'R', '1', true, sei,
+                                                FileGiocata(1, "10F5R.cmb", grandi), dieci));
+        std::vector<int> modulo = numeri;
+        modulo[1] = numeri[0] + 256;
+        controllo(
+            "numeri_uguali_modulo_256",
+            Controllo(6, 10, 'R', '1', true, sei, FileGiocata(1, "10F5R.cmb", modulo), dieci));
+    }
+    // A record that repeats a position: its number counted twice.
+    controllo("posizione_ripetuta",
+              Controllo(6, 6, 'R', '1', true, NumeriDi(6), FileGiocata(1, "6F5R1.cmb", NumeriDi(6)),
+                        Record({1, 1, 2, 3, 4, 5}) + Record({1, 2, 3, 4, 5, 6})));
+
+    // The listing: a store of one layout of 10 combinations a ticket, on A4 and Letter.
+    {
+        std::vector<std::unique_ptr<TSchemaSchedina>> modelli;
+        modelli.push_back(Schema(10));
+        const QByteArray tikets = Tikets(modelli, 0);
+        fatto &=
+            Scrivi(corpus + QStringLiteral("/tabulato/a4"), Tabulato(6, 255, 1, 30, 0, tikets));
+        fatto &=
+            Scrivi(corpus + QStringLiteral("/tabulato/letter"), Tabulato(5, 80, 3, 7, 1, tikets));
+        // Reproducers: no paper size at all; gaps beyond 214,748,364 mm; 10^8 combinations a
+        // ticket. Each once wrapped a position or converted a value no int holds.
+        fatto &= Scrivi(corpus + QStringLiteral("/tabulato/riproduce_carta_senza_misura"),
+                        Tabulato(6, 60, 1, 30, 7, tikets));
+        ImpostazioniTabulato().SpaziaturaOrizzontale = 214'748'365;
+        ImpostazioniTabulato().SpaziaturaVerticale = 214'748'365;
+        fatto &= Scrivi(corpus + QStringLiteral("/tabulato/riproduce_spaziature_enormi"),
+                        Tabulato(6, 60, 1, 30, 0, Tikets(modelli, 0)));
+        RipristinaImpostazioniTabulato();
+        modelli.front()->BlocchiPerSchedina = 100'000'000;
+        fatto &= Scrivi(corpus + QStringLiteral("/tabulato/riproduce_10_alla_8_blocchi"),
+                        Tabulato(6, 255, 1, 30, 0, Tikets(modelli, 0)));
+    }
     if (!fatto)
         std::fprintf(stderr, "fuzz_semi: could not write the corpus in %s\n", argv[2]);
     return fatto ? 0 : 1;
