@@ -38,6 +38,8 @@ QString ChiediFileUtente(QWidget* genitore, bool salva, const QString& titolo,
                          const QString& cartellaPortatile) {
     const QString nome = ChiediFile(genitore, salva, titolo, filtro, estensione,
                                     UltimaCartella(tipo, CartellaFileUtente(cartellaPortatile)));
-    RicordaCartella(tipo, nome);
+    // A folder he cannot write is no place to offer a save again (a save there fails).
+    if (!nome.isEmpty() && (!salva || QFileInfo(QFileInfo(nome).absolutePath()).isWritable()))
+        RicordaCartella(tipo, nome);
     return nome;
 }

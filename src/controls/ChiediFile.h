@@ -12,7 +12,8 @@ QString ChiediFile(QWidget* genitore, bool salva, const QString& titolo, const Q
 
 // The same for a file of the user's own of a kind ("Giocate", "Testi"): the dialog opens in the
 // folder where he last chose one, remembered between runs, or the first time in
-// CartellaFileUtente(cartellaPortatile); the folder of the file chosen is remembered.
+// CartellaFileUtente(cartellaPortatile); the folder of the file chosen is remembered (for a
+// save, only a folder he can write).
 QString ChiediFileUtente(QWidget* genitore, bool salva, const QString& titolo,
                          const QString& filtro, const QString& estensione, const QString& tipo,
                          const QString& cartellaPortatile);

@@ -91,8 +91,15 @@ private slots:
         QCOMPARE(s.finestra->windowTitle(), QStringLiteral("Tornamatica 1.0 - Noname.Tnm"));
         QVERIFY(!QFileInfo::exists(CartellaInstallata() + "/prova.Tnm"));
 
-        RispondiInSequenza({ScegliFile(documenti + "/prova.Tnm")});
+        // The next save opens in his documents again, not in the folder he could not write.
+        cartella.clear();
+        RispondiInSequenza({[&](QWidget* modale) {
+            if (auto* d = qobject_cast<QFileDialog*>(modale))
+                cartella = d->directory().absolutePath();
+            ScegliFile(documenti + "/prova.Tnm")(modale);
+        }});
         s.Pulsante("BtnSalva")->click();
+        QCOMPARE(cartella, documenti);
         QCOMPARE(QFileInfo(documenti + "/prova.Tnm").size(), 722);
         QCOMPARE(s.finestra->windowTitle(), QStringLiteral("Tornamatica 1.0 - prova.Tnm"));
 
