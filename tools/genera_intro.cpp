@@ -103,7 +103,8 @@ int main(int argc, char* argv[]) {
     sottotitolo.setPixelSize(15);
     p.setFont(sottotitolo);
     p.setPen(QColor(225, 240, 232));
-    p.drawText(QPointF(22, 156), QStringLiteral("Sistemi ridotti per Pick 5, Pick 6 e Pick 7"));
+    // Words of no one language: the same picture serves every edition of the program.
+    p.drawText(QPointF(22, 156), QString::fromUtf8("Pick 5 \u00b7 Pick 6 \u00b7 Pick 7"));
 
     // Balls on the right, in an arc.
     struct Pallina {

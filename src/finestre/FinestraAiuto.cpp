@@ -30,7 +30,7 @@ QString FileAiuto() {
 TFinestraAiuto::TFinestraAiuto(int argomento, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FinestraAiuto"));
     setWindowTitle(QStringLiteral("Tornamatica - ") + Traduci(QStringLiteral("Aiuto")));
-    resize(800, 620); // the pictures of the windows fit across
+    resize(880, 660); // the pictures of the windows, up to 822 pixels wide, fit across
     Testo = new QTextBrowser(this);
     Testo->setObjectName(QStringLiteral("Testo"));
     Testo->setOpenExternalLinks(false);
