@@ -10,6 +10,7 @@
 
 #include <QDirIterator>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -307,8 +308,10 @@ private slots:
 
         const auto esito = comeUtente(prova, {}, 120000);
         QVERIFY2(esito.first == 0, qPrintable(esito.second));
-        QVERIFY2(esito.second.contains(QStringLiteral("Totals: 5 passed, 0 failed")),
-                 qPrintable(esito.second));
+        // Its steps ran, none failed or skipped.
+        static const QRegularExpression passati(
+            QStringLiteral("Totals: [1-9][0-9]* passed, 0 failed, 0 skipped"));
+        QVERIFY2(passati.match(esito.second).hasMatch(), qPrintable(esito.second));
         QCOMPARE(QFileInfo(casa + "/Documents/prova.Tnm").size(), 722);
         QVERIFY(QFileInfo::exists(casa + "/.local/share/tornamatica/Tikets.dat"));
         QVERIFY(QFileInfo::exists(casa + "/.config/tornamatica/tornamatica.ini"));
