@@ -1,7 +1,9 @@
-// Printing tickets to PDF: through the ticket printing dialog itself (its composer, the
-// printing surface, the millimetre printer, its progress), and through the printing surface
-// alone, each beside its floor, the same boxes drawn straight with QPainter on a QPdfWriter, at
-// 100, 1,000 and 10,000 tickets of 10 blocks of 6 numbers out of 90.
+// Printing tickets to PDF, each figure beside its floor in the same run (Pavimento.h): through
+// the ticket printing dialog itself, from its "Stampa" button (the composer, the printing
+// surface, the millimetre printer, the progress window), and through the printing surface
+// alone, against the same boxes computed once and filled straight with QPainter on a
+// QPdfWriter; at 100, 1,000 and 10,000 tickets of 10 blocks of 6 numbers out of 90.
+#include "Pavimento.h"
 #include "base/Ambiente.h"
 #include "base/Caratteri.h"
 #include "layouts/GestoreSchemi.h"
@@ -48,70 +50,66 @@ TSchemaSchedina Schema() {
     return s;
 }
 
-void Conta(benchmark::State& stato) {
-    stato.counters["schedine_al_s"] =
-        benchmark::Counter(double(stato.range(0)), benchmark::Counter::kIsIterationInvariantRate);
-}
-
 // The floor: the boxes computed once by the layout, filled straight on a PDF writer at the
 // printer's resolution.
-void BM_RettangoliDiretti(benchmark::State& stato) {
-    const int schedine = int(stato.range(0));
-    QTemporaryDir dir;
-    const TSchemaSchedina schema = Schema();
-    for (auto _ : stato) {
-        QPdfWriter scrittore(dir.filePath("diretti.pdf"));
-        scrittore.setResolution(1200);
-        scrittore.setPageSize(QPageSize(QPageSize::A4));
-        QPainter pittore(&scrittore);
-        const double scala = 0.03937 * 1200;
-        for (int t = 0; t < schedine; ++t) {
-            if (t > 0)
-                scrittore.newPage();
-            for (int b = 1; b <= Blocchi; ++b) {
-                const TColonna& c = Colonne()[std::size_t(t * Blocchi + b - 1)];
-                for (int i = 0; i < 6; ++i) {
-                    const TRettangoloMm r = schema.RettangoloNumero(b, c[i]);
-                    pittore.fillRect(
-                        QRect(QPoint(int(r.Sinistra * scala), int(r.Alto * scala)),
-                              QPoint(int(r.Destra * scala) - 1, int(r.Basso * scala) - 1)),
-                        Qt::black);
-                }
+void RettangoliDiretti(const QString& file, int schedine) {
+    static const TSchemaSchedina schema = Schema();
+    QPdfWriter scrittore(file);
+    scrittore.setResolution(1200);
+    scrittore.setPageSize(QPageSize(QPageSize::A4));
+    QPainter pittore(&scrittore);
+    const double scala = 0.03937 * 1200;
+    for (int t = 0; t < schedine; ++t) {
+        if (t > 0)
+            scrittore.newPage();
+        for (int b = 1; b <= Blocchi; ++b) {
+            const TColonna& c = Colonne()[std::size_t(t * Blocchi + b - 1)];
+            for (int i = 0; i < 6; ++i) {
+                const TRettangoloMm r = schema.RettangoloNumero(b, c[i]);
+                pittore.fillRect(QRect(QPoint(int(r.Sinistra * scala), int(r.Alto * scala)),
+                                       QPoint(int(r.Destra * scala) - 1, int(r.Basso * scala) - 1)),
+                                 Qt::black);
             }
         }
     }
-    Conta(stato);
 }
-BENCHMARK(BM_RettangoliDiretti)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// The same tickets through the printing surface and the layout's drawing, without the dialog.
+void Conta(benchmark::State& stato) {
+    stato.counters["schedine"] = double(stato.range(0));
+}
+
+// The tickets through the printing surface and the layout's drawing, without the dialog.
 void BM_SchedineAttraversoLaSuperficie(benchmark::State& stato) {
     const int schedine = int(stato.range(0));
     QTemporaryDir dir;
     const TSchemaSchedina schema = Schema();
-    for (auto _ : stato) {
-        TStampanteSistema stampante(dir.filePath("schedine.pdf"));
-        TmmPrinter mm(stampante);
-        stampante.TitoloLavoro = QStringLiteral("Schedine");
-        stampante.IniziaLavoro();
-        for (int t = 0; t < schedine; ++t) {
-            if (t > 0)
-                stampante.NuovaPagina();
-            for (int b = 1; b <= Blocchi; ++b)
-                schema.DisegnaBlocco(mm, b, Colonne()[std::size_t(t * Blocchi + b - 1)], false);
-        }
-        stampante.FineLavoro();
-    }
+    pavimento::ControIlPavimento(
+        stato,
+        [&] {
+            TStampanteSistema stampante(dir.filePath("schedine.pdf"));
+            TmmPrinter mm(stampante);
+            stampante.TitoloLavoro = QStringLiteral("Schedine");
+            stampante.IniziaLavoro();
+            for (int t = 0; t < schedine; ++t) {
+                if (t > 0)
+                    stampante.NuovaPagina();
+                for (int b = 1; b <= Blocchi; ++b)
+                    schema.DisegnaBlocco(mm, b, Colonne()[std::size_t(t * Blocchi + b - 1)], false);
+            }
+            stampante.FineLavoro();
+        },
+        [&] { RettangoliDiretti(dir.filePath("diretti.pdf"), schedine); });
     Conta(stato);
 }
 BENCHMARK(BM_SchedineAttraversoLaSuperficie)
     ->Arg(100)
     ->Arg(1000)
     ->Arg(10000)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// The same tickets printed by the ticket printing dialog, from its "Stampa" button, to a PDF
-// printer. Filling its list of combinations is not timed.
+// The tickets printed by the ticket printing dialog, from its "Stampa" button, to a PDF
+// printer. Making the dialog and filling its list of combinations is not timed.
 void BM_SchedineDalDialogo(benchmark::State& stato) {
     const int schedine = int(stato.range(0));
     QTemporaryDir dir;
@@ -123,24 +121,28 @@ void BM_SchedineDalDialogo(benchmark::State& stato) {
     }
     CreaGestoreSchemi();
     const QString pdf = dir.filePath("dialogo.pdf");
-    for (auto _ : stato) {
-        stato.PauseTiming();
-        auto dialogo = std::make_unique<TFormStampaSchedine>();
-        for (int i = 0; i < schedine * Blocchi; ++i)
-            dialogo->Colonne.Aggiungi(Colonne()[std::size_t(i)]);
-        dialogo->CreaStampante = [pdf] { return std::make_shared<TStampanteSistema>(pdf); };
-        dialogo->show();
-        stato.ResumeTiming();
-        dialogo->findChild<QPushButton*>(QStringLiteral("StampaBtn"))->click();
-        stato.PauseTiming();
-        dialogo.reset();
-        stato.ResumeTiming();
-    }
+    std::unique_ptr<TFormStampaSchedine> dialogo;
+    pavimento::ControIlPavimento(
+        stato, [&] { dialogo->findChild<QPushButton*>(QStringLiteral("StampaBtn"))->click(); },
+        [&] { RettangoliDiretti(dir.filePath("diretti.pdf"), schedine); },
+        [&] {
+            dialogo = std::make_unique<TFormStampaSchedine>();
+            for (int i = 0; i < schedine * Blocchi; ++i)
+                dialogo->Colonne.Aggiungi(Colonne()[std::size_t(i)]);
+            dialogo->CreaStampante = [pdf] { return std::make_shared<TStampanteSistema>(pdf); };
+            dialogo->show();
+        });
+    dialogo.reset();
     RilasciaGestoreSchemi();
     RilasciaAmbiente();
     Conta(stato);
 }
-BENCHMARK(BM_SchedineDalDialogo)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SchedineDalDialogo)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
