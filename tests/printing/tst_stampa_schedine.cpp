@@ -324,6 +324,27 @@ private slots:
         QVERIFY(b.dialogo->isVisible());
     }
 
+    // The listing's composition of a long run shows its progress too and stops there: nothing
+    // is printed, the dialog says so and stays open.
+    void tabulatoInterrotto() {
+        TBanco b(60000);
+        b.C<QRadioButton>("RadioTabulato")->click();
+        QString testo, avviso;
+        RispondiAllaProssima<TFinestraAvanzamento>([&](TFinestraAvanzamento* avanzamento) {
+            testo = avanzamento->findChild<QLabel*>("Testo")->text();
+            RispondiAlProssimoMessaggio(Premi(QMessageBox::Ok, &avviso));
+            avanzamento->findChild<QPushButton*>("BtnInterrompi")->click();
+        });
+        b.Stampa();
+        QVERIFY2(testo.startsWith(QStringLiteral("Composizione del tabulato: schedina ")) &&
+                     testo.endsWith(QStringLiteral(" / 6000")),
+                 qPrintable(testo));
+        QCOMPARE(avviso, QStringLiteral("Stampa interrotta"));
+        QVERIFY(b.pagine->Lavori().empty());
+        QVERIFY(b.dialogo->UltimoTabulato().Pagine.empty());
+        QVERIFY(b.dialogo->isVisible());
+    }
+
     // The message of the pause can stop the run too: the tickets delivered before it stay.
     void interruzioneInPausa() {
         TBanco b(50);
