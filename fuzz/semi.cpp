@@ -6,6 +6,7 @@
 #include "printing/ImpTabulato.h"
 #include "systems/Estrazioni.h"
 #include "systems/FileGioco.h"
+#include "systems/GiocataCondizionata.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -151,6 +153,40 @@ int main(int argc, char* argv[]) {
     gioco.open(QIODevice::WriteOnly);
     fatto &= ScriviDatiGioco(gioco, dati);
     fatto &= Scrivi(corpus + QStringLiteral("/file_gioco/1"), gioco.data());
+
+    // Plays of explicit combinations: with a key and conditions, and a plain one of Pick 5.
+    for (int k = 0; k < 2; ++k) {
+        TGiocataCondizionata giocata;
+        giocata.K = k == 0 ? 6 : 5;
+        giocata.Fissi = k == 0 ? 1 : 0;
+        giocata.NomeSistema = QStringLiteral("10F4R.cmb");
+        giocata.Numeri = TCombinazione(11);
+        for (int p = 1; p <= 11; ++p)
+            giocata.Numeri.ImpostaNumero(p, static_cast<qint16>(p * 8));
+        if (k == 0) {
+            giocata.Condizioni.Somma = {true, 150, 400};
+            giocata.Condizioni.Consecutivi = {true, 1, 2};
+            giocata.Condizioni.PerDecina = {true, 2};
+            giocata.Condizioni.Gruppi.push_back({QStringLiteral("Caldi"), {16, 24, 40}, 1, 2});
+        }
+        TListaColonne colonne;
+        colonne.Inizializza();
+        for (int i = 0; i < 6; ++i) {
+            TColonna c{};
+            for (int j = 0; j < giocata.K; ++j)
+                c[std::size_t(j)] = static_cast<quint8>(8 * (1 + (i + j) % 11));
+            std::sort(c.begin(), c.begin() + giocata.K);
+            if (k == 0 && c[0] != 8) { // the key, 8, in every combination
+                c[0] = 8;
+                std::sort(c.begin(), c.begin() + giocata.K);
+            }
+            colonne.Aggiungi(c);
+        }
+        QBuffer file;
+        file.open(QIODevice::WriteOnly);
+        fatto &= ScriviGiocataCondizionata(file, giocata, colonne);
+        fatto &= Scrivi(corpus + QStringLiteral("/giocata_condizionata/%1").arg(k), file.data());
+    }
 
     QDir().mkpath(corpus + QStringLiteral("/tikets"));
     for (int schemi : {0, 1, 3}) {
