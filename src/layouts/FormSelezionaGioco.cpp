@@ -1,6 +1,7 @@
 #include "FormSelezionaGioco.h"
 
 #include "FormEditSchema.h"
+#include "FormPrezzo.h"
 #include "GestoreSchemi.h"
 #include "finestre/FinestraAiuto.h"
 #include "finestre/GuardiaComandi.h"
@@ -24,6 +25,7 @@ TFormSelezionaGioco::TFormSelezionaGioco(QWidget* parent) : QDialog(parent) {
     ListBox->setUniformItemSizes(true);
     aggiungi = Pulsante(sopra, "aggiungi", {268, 8, 124, 29}, QStyle::SP_FileDialogNewFolder);
     Modifica = Pulsante(sopra, "Modifica", {268, 94, 124, 29}, QStyle::SP_FileDialogDetailedView);
+    BtnPrezzo = Pulsante(sopra, "BtnPrezzo", {268, 137, 124, 29}, QStyle::SP_FileDialogInfoView);
     Cancella = Pulsante(sopra, "Cancella", {268, 180, 124, 29}, QStyle::SP_TrashIcon);
 
     QFrame* sotto = Pannello(this, "PanelSotto", {2, 222, 400, 46});
@@ -36,6 +38,7 @@ TFormSelezionaGioco::TFormSelezionaGioco(QWidget* parent) : QDialog(parent) {
     aggiungi->setText(Traduci(QStringLiteral("Nuovo Gioco")));
     Modifica->setText(Traduci(QStringLiteral("Modifica")));
     Cancella->setText(Traduci(QStringLiteral("Cancella")));
+    BtnPrezzo->setText(Traduci(QStringLiteral("Prezzo...")));
     BtnSeleziona->setText(Traduci(QStringLiteral("Seleziona")));
     BtnChiudi->setText(Traduci(QStringLiteral("Chiudi")));
     CancelBtn->setText(Traduci(QStringLiteral("Annulla")));
@@ -45,6 +48,7 @@ TFormSelezionaGioco::TFormSelezionaGioco(QWidget* parent) : QDialog(parent) {
     CollegaComando(aggiungi, this, [this] { aggiungiClick(); });
     CollegaComando(Modifica, this, [this] { ModificaClick(); });
     CollegaComando(Cancella, this, [this] { CancellaClick(); });
+    CollegaComando(BtnPrezzo, this, [this] { BtnPrezzoClick(); });
     CollegaComando(BtnSeleziona, this, [this] { BtnSelezionaClick(); });
     CollegaComando(BtnChiudi, this, [this] { BtnChiudiClick(); });
     CollegaComando(CancelBtn, this, [this] { CancelBtnClick(); });
@@ -90,6 +94,15 @@ void TFormSelezionaGioco::Checkenabled() {
     Cancella->setEnabled(Selezionato() >= 0);
     Modifica->setEnabled(Cancella->isEnabled());
     BtnSeleziona->setEnabled(Modifica->isEnabled());
+    BtnPrezzo->setEnabled(Modifica->isEnabled());
+}
+
+void TFormSelezionaGioco::BtnPrezzoClick() {
+    const int scelto = Selezionato();
+    if (scelto < 0)
+        return;
+    TFormPrezzo prezzo(GestoreSchemi().Schemi[static_cast<std::size_t>(scelto)]->Nome, this);
+    prezzo.exec();
 }
 
 void TFormSelezionaGioco::aggiungiClick() {

@@ -27,6 +27,8 @@ private:
     void aggiungiClick();
     void ModificaClick();
     void CancellaClick();
+    // The price of a combination of the selected game.
+    void BtnPrezzoClick();
     void BtnSelezionaClick();
     void BtnChiudiClick();
     void CancelBtnClick();
@@ -35,6 +37,7 @@ private:
     QPushButton* aggiungi = nullptr;
     QPushButton* Modifica = nullptr;
     QPushButton* Cancella = nullptr;
+    QPushButton* BtnPrezzo = nullptr;
     QPushButton* BtnSeleziona = nullptr;
     QPushButton* BtnChiudi = nullptr;
     QPushButton* CancelBtn = nullptr;
