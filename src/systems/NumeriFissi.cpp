@@ -56,9 +56,10 @@ QString TestoGrigliaConFissi(const QString& nome, int K, int fissi) {
     if (!garanzia)
         return {};
     return Prefisso(nome, K, fissi) + u'"' + QString::number(garanzia->t) + QStringLiteral("\" ") +
-           Traduci(QStringLiteral("con")) + u' ' + QString::number(garanzia->m) +
-           QStringLiteral(", ") + QString::number(fissi) + u' ' +
-           (fissi == 1 ? Traduci(QStringLiteral("fisso")) : Traduci(QStringLiteral("fissi")));
+           Traduci(QStringLiteral("se")) + u' ' + QString::number(garanzia->m) +
+           QStringLiteral(", ") +
+           (fissi == 1 ? Traduci(QStringLiteral("fisso estratto"))
+                       : Traduci(QStringLiteral("fissi estratti")));
 }
 
 QString TestoGaranziaConFissi(const QString& nome, int K, int fissi) {

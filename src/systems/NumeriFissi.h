@@ -31,9 +31,9 @@ void SviluppaConFissi(const QString& percorso, TListaColonne& lista, const TComb
 // no guarantee.
 std::optional<TGaranziaSistema> GaranziaConFissi(const QString& nome, int K, int fissi);
 
-// The guarantee as the main window's grid shows it: the catalogue's text with keys counted
-// («"5" con 6, fisso» for Pick 6 with one key), the prefix of a guarantee held more than once
-// kept in front. With no keys it is DecodificaSistema's.
+// The guarantee as the main window's grid shows it, short enough for its column: «"5" se 6,
+// fisso estratto» for a Pick 5 "4 if 5" with one key, the prefix of a guarantee held more than
+// once kept in front. With no keys it is DecodificaSistema's.
 QString TestoGrigliaConFissi(const QString& nome, int K, int fissi);
 // The same in words: «"5" se 6, con il numero fisso estratto».
 QString TestoGaranziaConFissi(const QString& nome, int K, int fissi);

@@ -161,29 +161,51 @@ TFormControllaEstrazione::TFormControllaEstrazione(int K, const QString& percors
 
 void TFormControllaEstrazione::Sviluppa() {
     colonne_.Svuota();
-    SviluppaSistema(percorso_, colonne_, numeri_);
+    if (!percorso_.isEmpty()) // no path: the caller gives the play itself
+        SviluppaSistema(percorso_, colonne_, numeri_);
+    MostraGiocata();
+}
+
+void TFormControllaEstrazione::MostraGiocata() {
     LabelGiocata->setText(Traduci(QStringLiteral("Giocata: %1 (%2 combinazioni)"))
                               .arg(nome_)
                               .arg(colonne_.Conteggio()));
 }
 
+void TFormControllaEstrazione::ImpostaGiocata(const TListaColonne& colonne, const QString& nome,
+                                              const TCombinazione& numeri,
+                                              std::optional<TGaranziaSistema> garanzia, int fissi) {
+    esplicita_ = true;
+    percorso_.clear();
+    nome_ = nome;
+    numeri_ = numeri;
+    garanzia_ = garanzia;
+    fissi_ = fissi;
+    colonne_.Svuota();
+    for (const TNodoColonna* n = colonne.Testa(); n; n = n->Successivo)
+        colonne_.Aggiungi(n->Colonna);
+    MostraGiocata();
+    if (controllato_)
+        Controlla();
+}
+
 void TFormControllaEstrazione::CaricaGiocata(const QString& file) {
     const TGiocata giocata = LeggiGiocata(file, K_);
-    // A play whose system cannot be developed leaves the play that was being checked.
-    const QString percorsoPrima = percorso_, nomePrima = nome_;
-    const TCombinazione numeriPrima = numeri_;
+    // A play whose system cannot be developed leaves the play that was being checked, a play
+    // of explicit combinations too: it is developed aside first.
+    TListaColonne sviluppate;
+    sviluppate.Inizializza();
+    SviluppaSistema(giocata.Percorso, sviluppate, giocata.Numeri);
     percorso_ = giocata.Percorso;
     nome_ = giocata.NomeSistema;
     numeri_ = giocata.Numeri;
-    try {
-        Sviluppa();
-    } catch (const EErroreProgramma&) {
-        percorso_ = percorsoPrima;
-        nome_ = nomePrima;
-        numeri_ = numeriPrima;
-        Sviluppa();
-        throw;
-    }
+    esplicita_ = false;
+    garanzia_.reset();
+    fissi_ = 0;
+    colonne_.Svuota();
+    for (const TNodoColonna* n = sviluppate.Testa(); n; n = n->Successivo)
+        colonne_.Aggiungi(n->Colonna);
+    MostraGiocata();
     if (controllato_)
         Controlla();
 }
@@ -217,7 +239,7 @@ bool TFormControllaEstrazione::Controlla() {
     QString testo;
     for (const QString& riga : Riepilogo())
         testo += riga.toHtmlEscaped() + QStringLiteral("<br>");
-    if (GaranziaNonRispettata(esito_, GaranziaDelSistema(nome_, K_)))
+    if (FissiEstratti() && GaranziaNonRispettata(esito_, GaranziaGiocata()))
         testo += QStringLiteral("<b><font color=\"#c00000\">") +
                  Traduci(QStringLiteral("Garanzia non rispettata: il sistema è difettoso"))
                      .toHtmlEscaped() +
@@ -231,6 +253,18 @@ bool TFormControllaEstrazione::Controlla() {
     GrigliaVincenti->update();
     BtnSalva->setEnabled(true);
     BtnStampa->setEnabled(true);
+    return true;
+}
+
+std::optional<TGaranziaSistema> TFormControllaEstrazione::GaranziaGiocata() const {
+    // A play of explicit combinations has the guarantee it was given, if any.
+    return esplicita_ ? garanzia_ : GaranziaDelSistema(nome_, K_);
+}
+
+bool TFormControllaEstrazione::FissiEstratti() const {
+    for (int f = 1; f <= fissi_; ++f)
+        if (std::find(estratti_.begin(), estratti_.end(), numeri_.Numero(f)) == estratti_.end())
+            return false;
     return true;
 }
 
@@ -248,9 +282,14 @@ QStringList TFormControllaEstrazione::Riepilogo() const {
                          .arg(esito_.Combinazioni[std::size_t(h)]));
     righe.append(
         Traduci(QStringLiteral("%1 dei tuoi numeri estratti")).arg(esito_.NumeriGiocatoreEstratti));
-    const std::optional<TGaranziaSistema> garanzia = GaranziaDelSistema(nome_, K_);
-    if (!garanzia)
+    const std::optional<TGaranziaSistema> garanzia = GaranziaGiocata();
+    if (!garanzia && esplicita_)
+        righe.append(
+            Traduci(QStringLiteral("La giocata condizionata non ha la garanzia del sistema")));
+    else if (!garanzia)
         righe.append(Traduci(QStringLiteral("Il sistema non dichiara una garanzia")));
+    else if (!FissiEstratti())
+        righe.append(Traduci(QStringLiteral("La garanzia vale con i numeri fissi estratti")));
     else if (esito_.NumeriGiocatoreEstratti >= garanzia->m)
         righe.append(Traduci(QStringLiteral("il sistema garantiva almeno un %1")).arg(garanzia->t));
     else

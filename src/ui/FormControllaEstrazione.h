@@ -1,5 +1,6 @@
 #pragma once
 
+#include "systems/Catalogo.h"
 #include "systems/Colonne.h"
 #include "systems/Combinazione.h"
 #include "systems/ControlloEstrazione.h"
@@ -41,10 +42,20 @@ public:
     QStringList RigheVincenti() const;
     // Takes the play from a play file instead of the main window's. Raises EErroreIO.
     void CaricaGiocata(const QString& file);
+    // Takes a play of explicit combinations (conditioned, or with key numbers: the first
+    // `fissi` of the numbers) instead of the system developed. Its guarantee, when it has one,
+    // holds with every key drawn.
+    void ImpostaGiocata(const TListaColonne& colonne, const QString& nome,
+                        const TCombinazione& numeri, std::optional<TGaranziaSistema> garanzia,
+                        int fissi);
 
 private:
     void Sviluppa();
     void SvuotaRisultati();
+    void MostraGiocata();
+    // The guarantee the play checked has, which holds only with all its keys drawn.
+    std::optional<TGaranziaSistema> GaranziaGiocata() const;
+    bool FissiEstratti() const;
     void BtnSalvaClick();
     void BtnStampaClick();
 
@@ -55,6 +66,10 @@ private:
     std::vector<int> estratti_;
     TEsitoEstrazione esito_;
     bool controllato_ = false;
+    // A play of explicit combinations, given as it stands: not developed again.
+    bool esplicita_ = false;
+    std::optional<TGaranziaSistema> garanzia_;
+    int fissi_ = 0;
 
     TLCasSelector* Estratti = nullptr;
     QLabel* LabelGiocata = nullptr;

@@ -1,8 +1,10 @@
 #include "FormPrincipale.h"
 
 #include "ArchivioFinestre.h"
+#include "FormAnalisiGiocata.h"
 #include "FormAnalisiSistema.h"
 #include "FormArchivio.h"
+#include "FormCondizioni.h"
 #include "FormStatistiche.h"
 #include "FormVerificaArchivio.h"
 #include "FormControllaEstrazione.h"
@@ -11,6 +13,7 @@
 #include "base/Avvisi.h"
 #include "base/Blocchi.h"
 #include "base/ErroreProgramma.h"
+#include "base/Impostazioni.h"
 #include "base/Lingua.h"
 #include "base/Testi.h"
 #include "controls/AdattaColonna.h"
@@ -28,7 +31,10 @@
 #include "printing/StampanteSistema.h"
 #include "systems/Catalogo.h"
 #include "systems/Colonne.h"
+#include "systems/CostoGiocata.h"
 #include "systems/FileGioco.h"
+#include "systems/GiocataCondizionata.h"
+#include "systems/NumeriFissi.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -168,6 +174,14 @@ TFormPrincipale::TFormPrincipale(QWidget* parent) : QDialog(parent) {
                                    QStyle::SP_FileDialogContentsView);
     BtnStatistiche = Pulsante(PanelStrumenti, "BtnStatistiche", {8, 358, 152, 29},
                               QStyle::SP_FileDialogListView);
+    // Conditions, key numbers and the cost of the play.
+    BtnCondizioni =
+        Pulsante(PanelStrumenti, "BtnCondizioni", {8, 200, 152, 29}, QStyle::SP_FileDialogListView);
+    LabelFissi = Crea<QLabel>(PanelStrumenti, "LabelFissi", {8, 233, 96, 20});
+    ComboFissi = Crea<QComboBox>(PanelStrumenti, "ComboFissi", {106, 232, 54, 22});
+    LabelCosto = Crea<QLabel>(PanelStrumenti, "LabelCosto", {8, 255, 152, 25});
+    LabelCosto->setWordWrap(true);
+    LabelCosto->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     connect(ComboPick, &QComboBox::activated, this,
             [this] { EseguiComando(this, [this] { ComboPickChange(); }); });
@@ -190,6 +204,9 @@ TFormPrincipale::TFormPrincipale(QWidget* parent) : QDialog(parent) {
     CollegaComando(BtnArchivio, this, [this] { BtnArchivioClick(); });
     CollegaComando(BtnVerificaArchivio, this, [this] { BtnVerificaArchivioClick(); });
     CollegaComando(BtnStatistiche, this, [this] { BtnStatisticheClick(); });
+    CollegaComando(BtnCondizioni, this, [this] { BtnCondizioniClick(); });
+    connect(ComboFissi, &QComboBox::activated, this,
+            [this] { EseguiComando(this, [this] { ComboFissiChange(); }); });
 
     FormCreate();
 }
@@ -219,6 +236,10 @@ void TFormPrincipale::FormCreate() {
     BtnArchivio->setText(Traduci(QStringLiteral("Archivio Estrazioni...")));
     BtnVerificaArchivio->setText(Traduci(QStringLiteral("Verifica sull'Archivio")));
     BtnStatistiche->setText(Traduci(QStringLiteral("Statistiche")));
+    BtnCondizioni->setText(Traduci(QStringLiteral("Condizioni...")));
+    LabelFissi->setText(Traduci(QStringLiteral("Numeri fissi")));
+    LabelCosto->setToolTip(
+        Traduci(QStringLiteral("Il prezzo di una combinazione si imposta in \"Seleziona..\".")));
     BtnStampaRid->setText(Traduci(QStringLiteral("Stampa Sistema")));
     BtnSalvaCol->setText(Traduci(QStringLiteral("Salva come Txt")));
     BtnSalva->setText(Traduci(QStringLiteral("Salva Sistema")));
@@ -249,6 +270,7 @@ void TFormPrincipale::showEvent(QShowEvent* evento) {
 
 void TFormPrincipale::FormShow() {
     ComboPick->setCurrentIndex(1); // fires no change: only the user's choice does
+    AggiornaFissi();
     AggiornaSistemi();
 }
 
@@ -259,7 +281,7 @@ int TFormPrincipale::Gioco() const {
 QString TFormPrincipale::PercorsoSistemaSelezionato() const {
     if (SistemaSelezionato < 0 || SistemaSelezionato >= fileList_.size())
         return {};
-    return CartellaGioco(Gioco()) + u'/' + fileList_.at(SistemaSelezionato);
+    return CartellaGioco(GiocoSistemi()) + u'/' + fileList_.at(SistemaSelezionato);
 }
 
 void TFormPrincipale::AggiornaTitolo() {
@@ -272,7 +294,7 @@ void TFormPrincipale::AggiornaTitolo() {
 
 void TFormPrincipale::AggiornaSistemi() {
     // A folder that cannot be read leaves the previous list.
-    if (const std::optional<QStringList> elenco = ElencoSistemi(CartellaGioco(Gioco())))
+    if (const std::optional<QStringList> elenco = ElencoSistemi(CartellaGioco(GiocoSistemi())))
         fileList_ = *elenco;
     AggiornaSelGrid();
     if (SistemaSelezionato > RigheGriglia - 1)
@@ -284,10 +306,16 @@ void TFormPrincipale::AggiornaSistemi() {
 void TFormPrincipale::AggiornaSelGrid() {
     const int p = ScrollBar->value();
     const int n = static_cast<int>(fileList_.size());
-    const int K = Gioco();
+    // With key numbers the systems are those of K less the keys; they take the keys as more
+    // numbers, and their guarantee holds with the keys drawn.
+    const int K = GiocoSistemi();
     for (int r = 0; r < RigheGriglia; ++r) {
         if (p + r <= n - 1) {
-            const TCaratteristicheSistema s = DecodificaSistema(fileList_.at(p + r), K);
+            TCaratteristicheSistema s = DecodificaSistema(fileList_.at(p + r), K);
+            if (fissi_ > 0 && s.Numeri >= 1) {
+                s.Numeri += fissi_;
+                s.Garanzia = TestoGrigliaConFissi(fileList_.at(p + r), Gioco(), fissi_);
+            }
             if (s.Numeri < 1) {
                 for (int c = 0; c < 3; ++c)
                     SelGrid->SetCells(c, r, QStringLiteral("NV"));
@@ -318,10 +346,56 @@ void TFormPrincipale::AggiornaSelezione() {
 
 void TFormPrincipale::AggiornaCaratteristiche() {
     // An empty catalogue has no entry to decode: no boxes.
-    numeriSistema_ = SistemaSelezionato >= 0 && SistemaSelezionato < fileList_.size()
-                         ? DecodificaSistema(fileList_.at(SistemaSelezionato), Gioco()).Numeri
-                         : 0;
+    numeriSistema_ =
+        SistemaSelezionato >= 0 && SistemaSelezionato < fileList_.size()
+            ? DecodificaSistema(fileList_.at(SistemaSelezionato), GiocoSistemi()).Numeri
+            : 0;
+    if (numeriSistema_ >= 1)
+        numeriSistema_ += fissi_; // the keys take boxes of their own, the first ones
     ImpostaCaselleAdattamento();
+    AggiornaCosto();
+}
+
+void TFormPrincipale::AggiornaCosto() {
+    if (SistemaSelezionato < 0 || SistemaSelezionato >= fileList_.size() || numeriSistema_ < 1) {
+        LabelCosto->clear();
+        return;
+    }
+    const QString nome = fileList_.at(SistemaSelezionato);
+    const TSchemaSchedina* schema = GestoreSchemi().SchemaCorrente();
+    const double prezzo = schema ? PrezzoCombinazione(schema->Nome) : 0.0;
+    LabelCosto->setText(
+        TestoCosto(DecodificaSistema(nome, GiocoSistemi()).NumCombinazioni, prezzo));
+    if (fissi_ > 0)
+        LabelCosto->setToolTip(TestoGaranziaConFissi(nome, Gioco(), fissi_));
+    else
+        LabelCosto->setToolTip(Traduci(
+            QStringLiteral("Il prezzo di una combinazione si imposta in \"Seleziona..\".")));
+}
+
+void TFormPrincipale::AggiornaFissi() {
+    const int massimi = FissiMassimi(Gioco());
+    ComboFissi->clear();
+    for (int k = 0; k <= massimi; ++k)
+        ComboFissi->addItem(QString::number(k));
+    fissi_ = std::min(fissi_, massimi);
+    ComboFissi->setCurrentIndex(fissi_);
+    ComboFissi->setEnabled(massimi > 0);
+}
+
+void TFormPrincipale::ImpostaFissi(int fissi) {
+    fissi_ = std::clamp(fissi, 0, FissiMassimi(Gioco()));
+    ComboFissi->setCurrentIndex(fissi_);
+    SistemaSelezionato = 0;
+    AggiornaSistemi();
+}
+
+void TFormPrincipale::ComboFissiChange() {
+    ImpostaFissi(ComboFissi->currentIndex());
+}
+
+void TFormPrincipale::SviluppaGiocata(TListaColonne& lista) const {
+    SviluppaConFissi(PercorsoSistemaSelezionato(), lista, numeriGiocatore_, fissi_);
 }
 
 void TFormPrincipale::ImpostaCaselleAdattamento() {
@@ -336,7 +410,7 @@ void TFormPrincipale::ImpostaCaselleAdattamento() {
     const bool grandi = numeriSistema_ < 60;
     const bool fitte = numeriSistema_ > 70;
     Caselle->SetTotaleNumeri(std::max(numeriSistema_, 0));
-    Caselle->SetNumFisse(0);
+    Caselle->SetNumFisse(fissi_);
     Caselle->SetLarghezzaCella(grandi ? 31 : 26);
     Caselle->SetAltezzaCella(grandi ? 20 : (fitte ? 18 : 19));
     Caselle->SetDistanzaVerticale(grandi ? 5 : (fitte ? 1 : 2));
@@ -368,6 +442,7 @@ void TFormPrincipale::ScrollBarChange() {
 
 void TFormPrincipale::ComboPickChange() {
     SistemaSelezionato = 0;
+    AggiornaFissi();
     AggiornaSistemi();
 }
 
@@ -378,6 +453,7 @@ void TFormPrincipale::BtnSelezionaClick() {
     }
     const TSchemaSchedina* schema = GestoreSchemi().SchemaCorrente();
     LabelGioco->setText(schema ? schema->Nome : QString());
+    AggiornaCosto(); // the game's price may have changed with the game
 }
 
 void TFormPrincipale::BtnAzzeraClick() {
@@ -389,7 +465,7 @@ void TFormPrincipale::BtnVisualizzaClick() {
     if (fileList_.isEmpty() || !Caselle->AcquisisceCombinazione(numeriGiocatore_))
         return;
     TFormVisualizzaComb visualizza(this);
-    SviluppaSistema(PercorsoSistemaSelezionato(), visualizza.Colonne, numeriGiocatore_);
+    SviluppaGiocata(visualizza.Colonne);
     visualizza.exec();
 }
 
@@ -397,7 +473,7 @@ void TFormPrincipale::BtnStampaRidClick() {
     if (fileList_.isEmpty() || !Caselle->AcquisisceCombinazione(numeriGiocatore_))
         return;
     TFormStampaSchedine stampa(this);
-    SviluppaSistema(PercorsoSistemaSelezionato(), stampa.Colonne, numeriGiocatore_);
+    SviluppaGiocata(stampa.Colonne);
     stampa.exec();
 }
 
@@ -415,7 +491,7 @@ void TFormPrincipale::BtnSalvaColClick() {
         return;
     TListaColonne lista;
     lista.Inizializza();
-    SviluppaSistema(PercorsoSistemaSelezionato(), lista, numeriGiocatore_);
+    SviluppaGiocata(lista);
     const QString nome = ChiediFileUtente(this, true, Traduci(QStringLiteral("Salva come Txt")),
                                           QStringLiteral("Txt file (*.Txt)"), QStringLiteral("Txt"),
                                           QStringLiteral("Testi"), CartellaProgramma());
@@ -431,25 +507,41 @@ void TFormPrincipale::BtnSalvaColClick() {
 void TFormPrincipale::BtnSalvaClick() {
     if (fileList_.isEmpty() || !Caselle->AcquisisceCombinazione(numeriGiocatore_))
         return;
+    // A play with key numbers is more than the play file holds: it is saved with its
+    // combinations, in the file of a play of its own.
+    const bool conFissi = fissi_ > 0;
     const QString nome = ChiediFileUtente(this, true, Traduci(QStringLiteral("Salva Sistema")),
-                                          QStringLiteral("Tnm file (*.Tnm)"), QStringLiteral("Tnm"),
+                                          conFissi ? QStringLiteral("Tnc file (*.Tnc)")
+                                                   : QStringLiteral("Tnm file (*.Tnm)"),
+                                          conFissi ? QStringLiteral("Tnc") : QStringLiteral("Tnm"),
                                           QStringLiteral("Giocate"), CartellaSistemi());
     if (nome.isEmpty() || !ConfermaSovrascrittura(nome))
         return;
     // The title names the play only once it is on disk: a failed save, of a new file or over
     // an old one, leaves the title as it was.
-    SalvaRidotto(nome);
+    if (conFissi)
+        SalvaGiocataConFissi(nome);
+    else
+        SalvaRidotto(nome);
     nomeFileGioco_ = nome;
     AggiornaTitolo();
 }
 
 void TFormPrincipale::BtnCaricaClick() {
-    const QString nome = ChiediFileUtente(this, false, Traduci(QStringLiteral("Carica Sistema")),
-                                          QStringLiteral("Tnm file (*.Tnm)"), QStringLiteral("Tnm"),
-                                          QStringLiteral("Giocate"), CartellaSistemi());
+    const QString nome = ChiediFileUtente(
+        this, false, Traduci(QStringLiteral("Carica Sistema")),
+        QStringLiteral("Tnm, Tnc file (*.Tnm *.Tnc);;Tnm file (*.Tnm);;Tnc file (*.Tnc)"),
+        QStringLiteral("Tnm"), QStringLiteral("Giocate"), CartellaSistemi());
     if (nome.isEmpty())
         return;
-    CaricaRidotto(nome);
+    // The two kinds of play file by their first bytes, whatever their names end with.
+    QByteArray inizio;
+    if (QFile file(nome); file.open(QIODevice::ReadOnly))
+        inizio = file.read(8);
+    if (HaFirmaGiocataCondizionata(inizio))
+        CaricaGiocataCondizionata(nome);
+    else
+        CaricaRidotto(nome);
     nomeFileGioco_ = nome;
     AggiornaTitolo();
 }
@@ -527,12 +619,32 @@ void TFormPrincipale::BtnControllaClick() {
         return;
     TFormControllaEstrazione controllo(Gioco(), PercorsoSistemaSelezionato(),
                                        fileList_.at(SistemaSelezionato), numeriGiocatore_, this);
+    if (fissi_ > 0) {
+        TListaColonne lista;
+        lista.Inizializza();
+        SviluppaGiocata(lista);
+        controllo.ImpostaGiocata(
+            lista, fileList_.at(SistemaSelezionato), numeriGiocatore_,
+            GaranziaConFissi(fileList_.at(SistemaSelezionato), Gioco(), fissi_), fissi_);
+    }
     controllo.exec();
 }
 
 void TFormPrincipale::BtnAnalisiClick() {
     if (SistemaSelezionato < 0 || SistemaSelezionato >= fileList_.size() || numeriSistema_ < 1)
         return;
+    if (fissi_ > 0) {
+        // The system with its keys, developed onto positions: the count needs no numbers of
+        // the player's, only which of them are the keys.
+        TCombinazione posizioni(static_cast<qint16>(numeriSistema_));
+        for (int p = 1; p <= numeriSistema_; ++p)
+            posizioni.ImpostaNumero(p, static_cast<qint16>(p));
+        TFormAnalisiGiocata analisi(Gioco(), fissi_, fileList_.at(SistemaSelezionato), posizioni,
+                                    this);
+        SviluppaConFissi(PercorsoSistemaSelezionato(), analisi.Colonne, posizioni, fissi_);
+        analisi.exec();
+        return;
+    }
     TFormAnalisiSistema analisi(PercorsoSistemaSelezionato(), fileList_.at(SistemaSelezionato),
                                 numeriSistema_, Gioco(), this);
     analisi.exec();
@@ -585,6 +697,128 @@ void TFormPrincipale::ImpostaNumeriScelti(const std::vector<int>& numeri) {
                                  Traduci(QStringLiteral("Le caselle sono %1: sono stati inviati i "
                                                         "primi %1 numeri scelti."))
                                      .arg(Caselle->TotaleNumeri()));
+}
+
+void TFormPrincipale::ApriCondizioni(TListaColonne& base, const QString& origine) {
+    TPartenzaCondizioni partenza;
+    partenza.K = Gioco();
+    partenza.Fissi = fissi_;
+    partenza.NomeSistema = SistemaSelezionato >= 0 && SistemaSelezionato < fileList_.size()
+                               ? fileList_.at(SistemaSelezionato)
+                               : QString();
+    partenza.Numeri = numeriGiocatore_;
+    const TSchemaSchedina* schema = GestoreSchemi().SchemaCorrente();
+    partenza.NomeGioco = schema ? schema->Nome : QString();
+    partenza.NumeriDelGioco = schema && schema->QuantitaNumeri >= 2 && schema->QuantitaNumeri <= 90
+                                  ? schema->QuantitaNumeri
+                                  : 90;
+    partenza.Origine = origine;
+    TFormCondizioni condizioni(partenza, this);
+    condizioni.CreaStampante = CreaStampante;
+    for (const TNodoColonna* n = base.Testa(); n; n = n->Successivo)
+        condizioni.Base.Aggiungi(n->Colonna);
+    base.Svuota();
+    TCondizioni ultime = condizioni_;
+    ultime.NumeriDelGioco = partenza.NumeriDelGioco;
+    condizioni.ImpostaCondizioni(ultime);
+    condizioni.exec();
+    condizioni_ = condizioni.AcquisisceCondizioni();
+}
+
+void TFormPrincipale::BtnCondizioniClick() {
+    if (fileList_.isEmpty() || !Caselle->AcquisisceCombinazione(numeriGiocatore_))
+        return;
+    TListaColonne base;
+    base.Inizializza();
+    SviluppaGiocata(base);
+    ApriCondizioni(base, QString());
+}
+
+void TFormPrincipale::SalvaGiocataConFissi(const QString& nome) {
+    if (SistemaSelezionato < 0 || SistemaSelezionato >= fileList_.size())
+        Fallito(DaTradurre("Errore Durante la Scrittura del File"));
+    TListaColonne colonne;
+    colonne.Inizializza();
+    SviluppaGiocata(colonne);
+    TGiocataCondizionata giocata;
+    giocata.K = Gioco();
+    giocata.Fissi = fissi_;
+    giocata.NomeSistema = fileList_.at(SistemaSelezionato);
+    giocata.Numeri = numeriGiocatore_;
+    bool scritto = false;
+    try {
+        QSaveFile file(nome);
+        scritto = file.open(QIODevice::WriteOnly) &&
+                  ScriviGiocataCondizionata(file, giocata, colonne) && CompletaSalvataggio(file);
+    } catch (const EErroreIO&) {
+        scritto = false;
+    }
+    if (!scritto)
+        Fallito(DaTradurre("Errore Durante la Scrittura del File"));
+}
+
+void TFormPrincipale::CaricaGiocataCondizionata(const QString& nome) {
+    TGiocataCondizionata giocata;
+    TListaColonne salvate;
+    salvate.Inizializza();
+    std::optional<QString> errore;
+    try {
+        QFile file(nome);
+        if (!file.open(QIODevice::ReadOnly))
+            Fallito(DaTradurre("Errore durante il caricamento del file"));
+        errore = LeggiGiocataCondizionata(file, giocata, salvate);
+    } catch (const EErroreIO&) { // a failure of the disk itself
+        Fallito(DaTradurre("Errore durante il caricamento del file"));
+    }
+    if (errore)
+        throw EErroreIO(*errore);
+
+    // The window takes the play's game, keys, system and numbers.
+    ComboPick->setCurrentIndex(giocata.K - 5);
+    AggiornaFissi();
+    fissi_ = giocata.Fissi;
+    ComboFissi->setCurrentIndex(fissi_);
+    SistemaSelezionato = 0;
+    AggiornaSistemi();
+    numeriGiocatore_ = giocata.Numeri;
+    Caselle->ImpostaCombinazione(numeriGiocatore_);
+    const qsizetype trovato = fileList_.indexOf(giocata.NomeSistema);
+    SistemaSelezionato = trovato >= 0 ? static_cast<int>(trovato) : 0;
+    if (SistemaSelezionato >= RigheGriglia)
+        ScrollBar->setValue(SistemaSelezionato);
+    AggiornaSelezione();
+    AggiornaCaratteristiche();
+    condizioni_ = giocata.Condizioni;
+    nomeFileGioco_ = nome;
+    AggiornaTitolo();
+
+    // The system developed again gives the saved play when the catalogue still holds it as it
+    // was: the conditions then work on the whole system. Otherwise they work on the saved
+    // combinations, which stay the play.
+    TListaColonne sviluppate;
+    sviluppate.Inizializza();
+    bool uguale = false;
+    if (trovato >= 0 && numeriSistema_ == numeriGiocatore_.PostiInUso()) {
+        try {
+            SviluppaGiocata(sviluppate);
+            TListaColonne condizionate;
+            condizionate.Inizializza();
+            ApplicaCondizioni(sviluppate, giocata.Condizioni, &condizionate);
+            uguale = condizionate.Conteggio() == salvate.Conteggio();
+            for (const TNodoColonna *a = condizionate.Testa(), *b = salvate.Testa();
+                 uguale && a && b; a = a->Successivo, b = b->Successivo)
+                uguale = a->Colonna == b->Colonna;
+        } catch (const EErroreProgramma&) {
+            uguale = false;
+        }
+    }
+    if (uguale && giocata.Condizioni.Nessuna())
+        return; // the window holds the play as it was saved
+    if (uguale)
+        ApriCondizioni(sviluppate, QString());
+    else
+        ApriCondizioni(
+            salvate, Traduci(QStringLiteral("Le combinazioni sono quelle della giocata salvata.")));
 }
 
 void TFormPrincipale::BtnHelpClick() {

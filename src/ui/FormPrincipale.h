@@ -1,6 +1,7 @@
 #pragma once
 
 #include "systems/Combinazione.h"
+#include "systems/Condizioni.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -16,6 +17,7 @@ class QPushButton;
 class QScrollBar;
 class TLCasSelector;
 class TSelGrid;
+class TListaColonne;
 class TSuperficieStampa;
 
 // The index of the selected system in the catalogue of the chosen game: one for the program.
@@ -36,6 +38,12 @@ public:
 
     // K, the numbers of a combination of the chosen game: 5, 6 or 7.
     int Gioco() const;
+    // The key numbers chosen, 0 to FissiMassimi(K): the first boxes hold them.
+    int Fissi() const { return fissi_; }
+    // The catalogue the systems come from: K less the key numbers.
+    int GiocoSistemi() const { return Gioco() - fissi_; }
+    // The conditions last set in the conditions window, for the next time it opens.
+    const TCondizioni& Condizioni() const { return condizioni_; }
     // The catalogue of the chosen game, as last read.
     const QStringList& FileList() const { return fileList_; }
     const QString& NomeFileGioco() const { return nomeFileGioco_; }
@@ -56,6 +64,15 @@ public:
     // EErroreIO with the program's text.
     void SalvaRidotto(const QString& nome);
     void CaricaRidotto(const QString& nome);
+    // A play of explicit combinations: the play with its key numbers written, and a saved one
+    // (conditioned or with keys) read back: the window takes its game, keys, system and
+    // numbers, and a conditioned play, or one the catalogue no longer gives, opens in the
+    // conditions window. A file that is not sound changes nothing. Raise EErroreIO.
+    void SalvaGiocataConFissi(const QString& nome);
+    void CaricaGiocataCondizionata(const QString& nome);
+    // Sets the key numbers, as the list beside the boxes does.
+    void ImpostaFissi(int fissi);
+    void AggiornaCosto();
 
 protected:
     void showEvent(QShowEvent* evento) override;
@@ -94,8 +111,18 @@ public:
     void ImpostaNumeriScelti(const std::vector<int>& numeri);
 
 private:
+    void BtnCondizioniClick();
+    void ComboFissiChange();
+    // The key numbers the chosen game allows, in the list beside the boxes.
+    void AggiornaFissi();
+    // Develops the selected system onto the player's numbers, with the key numbers.
+    void SviluppaGiocata(TListaColonne& lista) const;
+    // The conditions window on a play; the conditions it ends with are kept for the next time.
+    void ApriCondizioni(TListaColonne& base, const QString& origine);
 
     int numeriSistema_ = 0;
+    int fissi_ = 0;
+    TCondizioni condizioni_;
     TCombinazione numeriGiocatore_{0};
     QString nomeFileGioco_;
     QStringList fileList_;
@@ -132,4 +159,8 @@ private:
     QPushButton* BtnArchivio = nullptr;
     QPushButton* BtnVerificaArchivio = nullptr;
     QPushButton* BtnStatistiche = nullptr;
+    QPushButton* BtnCondizioni = nullptr;
+    QLabel* LabelFissi = nullptr;
+    QComboBox* ComboFissi = nullptr;
+    QLabel* LabelCosto = nullptr;
 };

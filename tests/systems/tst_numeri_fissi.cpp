@@ -146,13 +146,14 @@ private slots:
         QTest::addColumn<int>("fissi");
         QTest::addColumn<QString>("griglia");
         QTest::addColumn<QString>("frase");
-        QTest::newRow("Pick 6, un fisso") << "10F4R.cmb" << 6 << 1 << "\"5\" con 6, 1 fisso"
+        QTest::newRow("Pick 6, un fisso") << "10F4R.cmb" << 6 << 1 << "\"5\" se 6, fisso estratto"
                                           << "\"5\" se 6, con il numero fisso estratto";
-        QTest::newRow("Pick 7, due fissi") << "10F3B.cmb" << 7 << 2 << "\"5\" con 7, 2 fissi"
+        QTest::newRow("Pick 7, due fissi") << "10F3B.cmb" << 7 << 2 << "\"5\" se 7, fissi estratti"
                                            << "\"5\" se 7, con i 2 numeri fissi estratti";
-        QTest::newRow("Pick 7, un fisso, G") << "12F3G3.cmb" << 7 << 1 << "\"4\" con 4, 1 fisso"
-                                             << "\"4\" se 4, con il numero fisso estratto";
-        QTest::newRow("prefisso") << "10F4R2.cmb" << 6 << 1 << "2 \"5\" con 6, 1 fisso"
+        QTest::newRow("Pick 7, un fisso, G")
+            << "12F3G3.cmb" << 7 << 1 << "\"4\" se 4, fisso estratto"
+            << "\"4\" se 4, con il numero fisso estratto";
+        QTest::newRow("prefisso") << "10F4R2.cmb" << 6 << 1 << "2 \"5\" se 6, fisso estratto"
                                   << "2 \"5\" se 6, con il numero fisso estratto";
         QTest::newRow("senza fissi") << "10F5R.cmb" << 6 << 0 << "\"5\" con 6 numeri"
                                      << "\"5\" se 6";

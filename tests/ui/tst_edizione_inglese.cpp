@@ -11,6 +11,7 @@
 #include "controls/LCasSelector.h"
 #include "finestre/FinestraAiuto.h"
 #include "layouts/FormEditSchema.h"
+#include "layouts/FormPrezzo.h"
 #include "layouts/FormSelezionaGioco.h"
 #include "layouts/GestoreSchemi.h"
 #include "printing/FinestraAvanzamento.h"
@@ -25,15 +26,20 @@
 #include "systems/ArchivioEstrazioni.h"
 #include "systems/Catalogo.h"
 #include "systems/Colonne.h"
+#include "systems/NumeriFissi.h"
+#include "ui/FormAnalisiGiocata.h"
 #include "ui/FormAnalisiSistema.h"
 #include "ui/FormArchivio.h"
+#include "ui/FormCondizioni.h"
 #include "ui/FormControllaEstrazione.h"
 #include "ui/FormEstrazione.h"
+#include "ui/FormGruppo.h"
 #include "ui/FormImportaEstrazioni.h"
 #include "ui/FormPrincipale.h"
 #include "ui/FormStatistiche.h"
 #include "ui/FormVerificaArchivio.h"
 #include "ui/FormVisualizzaComb.h"
+#include "ui/PannelloAnalisi.h"
 
 #include <QAbstractScrollArea>
 #include <QCheckBox>
@@ -361,6 +367,16 @@ const std::vector<TFinestra>& Finestre() {
                  emit combo->activated(gioco);
                  g.Guarda(f, combo->currentText());
              }
+             // With key numbers: two in Pick 7, one in Pick 6.
+             auto* fissi = Controllo<QComboBox>(f, "ComboFissi");
+             for (int k : {2, 1}) {
+                 fissi->setCurrentIndex(k);
+                 emit fissi->activated(k);
+                 g.Guarda(f, QStringLiteral("%1 keys").arg(k));
+                 auto* combo = Controllo<QComboBox>(f, "ComboPick");
+                 combo->setCurrentIndex(1);
+                 emit combo->activated(1);
+             }
          }},
         {"visualizza",
          [](TGiro& g) {
@@ -473,6 +489,57 @@ const std::vector<TFinestra>& Finestre() {
              Estrazioni(archivio);
              TFormStatistiche f(6, 10, archivio);
              g.Mostra(f);
+        {"condizioni",
+         [](TGiro& g) {
+             for (int fissi : {0, 1}) {
+                 TPartenzaCondizioni partenza;
+                 partenza.K = 6;
+                 partenza.Fissi = fissi;
+                 partenza.NomeSistema =
+                     fissi ? QStringLiteral("10F4R.cmb") : QStringLiteral("10F5R.cmb");
+                 partenza.Numeri = Numeri(10 + fissi);
+                 partenza.NomeGioco = QStringLiteral("Superenalotto");
+                 TFormCondizioni f(partenza);
+                 if (fissi)
+                     SviluppaConFissi(Sistema(5, "10F4R.cmb"), f.Base, partenza.Numeri, 1);
+                 else
+                     SviluppaSistema(Sistema(6, "10F5R.cmb"), f.Base, partenza.Numeri);
+                 TCondizioni c;
+                 c.Somma = {true, 100, 200};
+                 c.PerDecina = {true, 2};
+                 c.Gruppi.push_back({QStringLiteral("Alti"), {31, 28, 25}, 1, 3});
+                 std::sort(c.Gruppi.back().Numeri.begin(), c.Gruppi.back().Numeri.end());
+                 f.ImpostaCondizioni(c);
+                 g.Guarda(f, QStringLiteral("%1 keys").arg(fissi));
+                 QSignalSpy finita(f.Analisi, &TPannelloAnalisi::Terminata);
+                 Controllo<QPushButton>(f, "BtnCalcola")->click();
+                 if (!finita.wait(60000))
+                     qFatal("the count did not end");
+                 g.Guarda(f, QStringLiteral("%1 keys, counted").arg(fissi));
+             }
+         }},
+        {"gruppo",
+         [](TGiro& g) {
+             std::vector<int> numeri;
+             for (int n = 1; n <= 30; ++n)
+                 numeri.push_back(3 * n);
+             TFormGruppo f(numeri, 7, {QStringLiteral("Caldi"), {3, 6, 9}, 1, 2});
+             g.Mostra(f);
+         }},
+        {"prezzo",
+         [](TGiro& g) {
+             TFormPrezzo f(QStringLiteral("Superenalotto"));
+             g.Mostra(f);
+         }},
+        {"analisi con i fissi",
+         [](TGiro& g) {
+             TFormAnalisiGiocata f(7, 2, QStringLiteral("10F4R.cmb"), Numeri(12));
+             SviluppaConFissi(Sistema(5, "10F4R.cmb"), f.Colonne, Numeri(12), 2);
+             QSignalSpy finita(f.Analisi, &TPannelloAnalisi::Terminata);
+             f.show();
+             if (!finita.wait(60000))
+                 qFatal("the analysis did not end");
+             g.Guarda(f);
          }},
         {"analisi del sistema",
          [](TGiro& g) {

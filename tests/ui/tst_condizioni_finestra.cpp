@@ -1,0 +1,637 @@
+// The conditions window, the key numbers of the main window and the cost of a play, driven as
+// the player drives them: real windows, real files, tickets printed on 300-dpi pages.
+#include "base/Caratteri.h"
+#include "base/Impostazioni.h"
+#include "controls/LCasSelector.h"
+#include "controls/SelGrid.h"
+#include "finestre/AvvisiFinestre.h"
+#include "layouts/FormPrezzo.h"
+#include "layouts/FormSelezionaGioco.h"
+#include "layouts/GestoreSchemi.h"
+#include "printing/FormStampaSchedine.h"
+#include "printing/MmPrinter.h"
+#include "printing/PagineImmagine.h"
+#include "support/CartellaProva.h"
+#include "support/Modali.h"
+#include "support/Pixel.h"
+#include "systems/AnalisiGiocata.h"
+#include "systems/Catalogo.h"
+#include "systems/ControlloEstrazione.h"
+#include "systems/CostoGiocata.h"
+#include "systems/GiocataCondizionata.h"
+#include "systems/NumeriFissi.h"
+#include "ui/FormAnalisiGiocata.h"
+#include "ui/FormCondizioni.h"
+#include "ui/FormControllaEstrazione.h"
+#include "ui/FormGruppo.h"
+#include "ui/FormPrincipale.h"
+#include "ui/FormVisualizzaComb.h"
+#include "ui/PannelloAnalisi.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QtTest>
+#include <algorithm>
+#include <numeric>
+#include <random>
+
+namespace {
+
+const QString Gioco = QStringLiteral("Superenalotto");
+
+template <class T> T* C(QWidget* finestra, const char* nome) {
+    T* c = finestra->findChild<T*>(QString::fromLatin1(nome));
+    if (!c)
+        qFatal("no control %s", nome);
+    return c;
+}
+
+std::vector<TColonna> InVettore(const TListaColonne& lista) {
+    std::vector<TColonna> colonne;
+    for (const TNodoColonna* n = lista.Testa(); n; n = n->Successivo)
+        colonne.push_back(n->Colonna);
+    return colonne;
+}
+
+TCombinazione NumeriDi(const std::vector<int>& numeri) {
+    TCombinazione c(static_cast<qint16>(numeri.size()));
+    for (std::size_t p = 0; p < numeri.size(); ++p)
+        c.ImpostaNumero(int(p) + 1, static_cast<qint16>(numeri[p]));
+    return c;
+}
+
+// The player's 15 numbers, the first the key when there is one, and a play of 300 random
+// combinations of 6 of them (holding the key when there is one), sorted.
+const std::vector<int> Giocatore{7, 3, 12, 18, 25, 33, 41, 56, 62, 88, 90, 14, 29, 44, 45};
+
+void Giocata(TListaColonne& lista, int fissi, int quante = 300) {
+    std::mt19937 caso(17);
+    for (int i = 0; i < quante; ++i) {
+        std::vector<int> altri(Giocatore.begin() + fissi, Giocatore.end());
+        std::shuffle(altri.begin(), altri.end(), caso);
+        std::vector<int> numeri(Giocatore.begin(), Giocatore.begin() + fissi);
+        numeri.insert(numeri.end(), altri.begin(), altri.begin() + (6 - fissi));
+        std::sort(numeri.begin(), numeri.end());
+        TColonna c{};
+        std::copy(numeri.begin(), numeri.end(), c.begin());
+        lista.Aggiungi(c);
+    }
+}
+
+// A program folder with one game and its price, the catalogue's Pick 5 and Pick 6 systems the
+// tests develop, and the main window's notices in message boxes.
+struct TBanco {
+    TCartellaProva cartella;
+    TAvvisiFinestre avvisi;
+    std::shared_ptr<TPagineImmagine> pagine = std::make_shared<TPagineImmagine>(300);
+
+    TBanco() {
+        ImpostaAvvisi(&avvisi);
+        SistemaSelezionato = 0;
+        for (const char* sistema : {"Pick5/10F4R.cmb", "Pick5/12F3B.cmb", "Pick6/10F5R.cmb",
+                                    "Pick6/10F3G3.cmb", "Pick7/10F6R.cmb"}) {
+            QFile file(QStringLiteral(CARTELLA_SORGENTI "/data/") + QLatin1String(sistema));
+            if (!file.open(QIODevice::ReadOnly))
+                qFatal("no %s", sistema);
+            cartella.Scrivi(QLatin1String(sistema), file.readAll());
+        }
+        TGestoreSchemiSchedine store;
+        store.Schemi.push_back(std::make_unique<TSchemaSchedina>());
+        store.Schemi.back()->Nome = Gioco;
+        store.Schemi.back()->QuantitaNumeri = 90;
+        store.Schemi.back()->Blocco.NumeriPerRigaBlocco = 10;
+        if (!store.Salva(FileSchemi()))
+            qFatal("could not write Tikets.dat");
+        CreaGestoreSchemi();
+        ImpostaPrezzoCombinazione(Gioco, 0.5);
+    }
+    ~TBanco() {
+        RilasciaGestoreSchemi();
+        ImpostaAvvisi(nullptr);
+    }
+
+    std::unique_ptr<TFormCondizioni> Condizioni(int fissi, int quante = 300) {
+        TPartenzaCondizioni partenza;
+        partenza.K = 6;
+        partenza.Fissi = fissi;
+        partenza.NomeSistema = fissi ? QStringLiteral("14F3B.cmb") : QStringLiteral("15F3T.cmb");
+        partenza.Numeri = NumeriDi(Giocatore);
+        partenza.NomeGioco = Gioco;
+        auto f = std::make_unique<TFormCondizioni>(partenza);
+        Giocata(f->Base, fissi, quante);
+        f->CreaStampante = [p = pagine] { return p; };
+        f->show();
+        if (!QTest::qWaitForWindowExposed(f.get()))
+            qFatal("not shown");
+        return f;
+    }
+};
+
+void Metti(QWidget* f, const char* spin, int valore) {
+    C<QSpinBox>(f, spin)->setValue(valore);
+}
+
+} // namespace
+
+class TestCondizioniFinestra : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { ImpostaSostituzioniCaratteri(); }
+
+    // Each condition the player turns on cuts the play at once, and before and after shows the
+    // count and the cost at the game's price; a condition turned on but not narrowed cuts
+    // nothing, since it starts from what the play holds.
+    void condizioniDalVivo() {
+        TBanco b;
+        auto f = b.Condizioni(0);
+        QCOMPARE(C<QLabel>(f.get(), "LabelPrima")->text(),
+                 QStringLiteral("Prima: ") + TestoCosto(300, 0.5));
+        QCOMPARE(f->Condizionate().Conteggio(), 300);
+        int sommaMinima = 1000, sommaMassima = 0;
+        for (const TNodoColonna* n = f->Base.Testa(); n; n = n->Successivo) {
+            sommaMinima = std::min(sommaMinima, MisuraColonna(n->Colonna, 45).Somma);
+            sommaMassima = std::max(sommaMassima, MisuraColonna(n->Colonna, 45).Somma);
+        }
+        QCOMPARE(C<QSpinBox>(f.get(), "SpinMinimoSomma")->value(), sommaMinima);
+        QCOMPARE(C<QSpinBox>(f.get(), "SpinMassimoSomma")->value(), sommaMassima);
+        C<QCheckBox>(f.get(), "CheckSomma")->click();
+        QCOMPARE(f->Condizionate().Conteggio(), 300);
+
+        Metti(f.get(), "SpinMinimoSomma", 150);
+        Metti(f.get(), "SpinMassimoSomma", 260);
+        C<QCheckBox>(f.get(), "CheckConsecutivi")->click();
+        Metti(f.get(), "SpinMassimoConsecutivi", 1);
+        C<QCheckBox>(f.get(), "CheckDecina")->click();
+        Metti(f.get(), "SpinMassimoDecina", 2);
+        TCondizioni attese;
+        attese.Somma = {true, 150, 260};
+        attese.Consecutivi = {true, 1, 1};
+        attese.PerDecina = {true, 2};
+        const qint64 rimaste = ApplicaCondizioni(f->Base, attese);
+        QVERIFY(rimaste > 0 && rimaste < 300);
+        QCOMPARE(f->Condizionate().Conteggio(), qint32(rimaste));
+        QCOMPARE(C<QLabel>(f.get(), "LabelDopo")->text(),
+                 QStringLiteral("Dopo: ") + TestoCosto(rimaste, 0.5));
+        const TCondizioni lette = f->AcquisisceCondizioni();
+        QCOMPARE(lette.Somma, attese.Somma);
+        QCOMPARE(lette.Consecutivi.Massimo, 1);
+        QCOMPARE(lette.PerDecina, attese.PerDecina);
+        QVERIFY(!lette.Dispari.Attiva);
+
+        // A range turned the wrong way round says so and leaves nothing to print.
+        Metti(f.get(), "SpinMinimoSomma", 270);
+        QCOMPARE(f->Condizionate().Conteggio(), 0);
+        QVERIFY(C<QLabel>(f.get(), "LabelDopo")->text().contains(QStringLiteral("supera")));
+        QVERIFY(!C<QPushButton>(f.get(), "BtnStampa")->isEnabled());
+        QVERIFY(!C<QPushButton>(f.get(), "BtnSalvaGiocata")->isEnabled());
+    }
+
+    // A group of the player's numbers made in its own window, edited and removed.
+    void gruppi() {
+        TBanco b;
+        auto f = b.Condizioni(0);
+        QString nomeFinestra;
+        RispondiAlProssimoModale([&](QWidget* modale) {
+            nomeFinestra = modale->objectName();
+            auto* g = static_cast<TFormGruppo*>(modale);
+            C<QLineEdit>(g, "EditNome")->setText(QStringLiteral("Caldi"));
+            for (int n : {3, 12, 41, 88})
+                g->PulsanteNumero(n)->click();
+            C<QSpinBox>(g, "SpinMinimo")->setValue(2);
+            C<QPushButton>(g, "OKBtn")->click();
+        });
+        C<QPushButton>(f.get(), "BtnAggiungiGruppo")->click();
+        QCOMPARE(nomeFinestra, QStringLiteral("FormGruppo"));
+        auto* tabella = C<QTableWidget>(f.get(), "TabellaGruppi");
+        QCOMPARE(tabella->rowCount(), 1);
+        QCOMPARE(tabella->item(0, 0)->text(), QStringLiteral("Caldi"));
+        QCOMPARE(tabella->item(0, 1)->text(), QStringLiteral("3 12 41 88"));
+        TCondizioni attese;
+        attese.Gruppi.push_back({QStringLiteral("Caldi"), {3, 12, 41, 88}, 2, 6});
+        QVERIFY(f->AcquisisceCondizioni().Gruppi == attese.Gruppi);
+        QCOMPARE(f->Condizionate().Conteggio(), qint32(ApplicaCondizioni(f->Base, attese)));
+
+        // A group left without numbers is refused with a message; the window stays open.
+        tabella->selectRow(0);
+        QString messaggio;
+        RispondiAlProssimoModale([&](QWidget* modale) {
+            auto* g = static_cast<TFormGruppo*>(modale);
+            for (int n : {3, 12, 41, 88})
+                g->PulsanteNumero(n)->click();
+            RispondiAlProssimoModale(
+                [&, g](QWidget* avviso) {
+                    Premi(QMessageBox::Ok, &messaggio)(avviso);
+                    QTimer::singleShot(0, g, [g] { C<QPushButton>(g, "CancelBtn")->click(); });
+                },
+                3000, g);
+            C<QPushButton>(g, "OKBtn")->click();
+        });
+        C<QPushButton>(f.get(), "BtnModificaGruppo")->click();
+        QCOMPARE(messaggio, QStringLiteral("Un gruppo non ha numeri."));
+        QVERIFY(f->AcquisisceCondizioni().Gruppi == attese.Gruppi); // cancelled: as it was
+
+        C<QPushButton>(f.get(), "BtnRimuoviGruppo")->click();
+        QCOMPARE(tabella->rowCount(), 0);
+        QCOMPARE(f->Condizionate().Conteggio(), 300);
+    }
+
+    // "Calcola" counts the conditioned play on a worker thread: the table is the count's, for
+    // all draws and, with a key, for the draws with it and without; a change of the conditions
+    // drops a table that no longer holds.
+    void calcola_data() {
+        QTest::addColumn<int>("fissi");
+        QTest::newRow("senza fissi") << 0;
+        QTest::newRow("un fisso") << 1;
+    }
+    void calcola() {
+        QFETCH(int, fissi);
+        TBanco b;
+        auto f = b.Condizioni(fissi);
+        C<QCheckBox>(f.get(), "CheckDispari")->click();
+        Metti(f.get(), "SpinMinimoDispari", 2);
+        Metti(f.get(), "SpinMassimoDispari", 4);
+        QSignalSpy finita(f->Analisi, &TPannelloAnalisi::Terminata);
+        C<QPushButton>(f.get(), "BtnCalcola")->click();
+        QVERIFY(finita.wait(30000));
+        QVERIFY(f->Analisi->Pronta());
+        const std::optional<TAnalisiGiocata> attesa =
+            AnalizzaGiocata(f->Condizionate(), NumeriDi(Giocatore), fissi, 6);
+        QVERIFY(attesa);
+        auto righe = [](const std::vector<TRigaAnalisi>& r) {
+            QList<QList<double>> l;
+            for (const TRigaAnalisi& riga : r)
+                l.append(QList<double>{double(riga.Estratti), double(riga.PremioMinimo),
+                                       riga.PremioMedio} +
+                         QList<double>(riga.Almeno.begin(), riga.Almeno.end()));
+            return l;
+        };
+        QCOMPARE(righe(f->Analisi->Righe()), righe(RigheAnalisi(attesa->Tutte, 2)));
+        auto* tabella = C<QTableWidget>(f->Analisi, "Tabella");
+        QCOMPARE(tabella->rowCount(), 5); // 2 to 6 of the player's numbers drawn
+        QCOMPARE(tabella->item(4, 0)->text(), QStringLiteral("6"));
+        auto* scelta = C<QComboBox>(f->Analisi, "ComboEstrazioni");
+        QCOMPARE(scelta->isVisibleTo(f.get()), fissi > 0);
+        if (fissi > 0) {
+            QCOMPARE(scelta->count(), 3);
+            scelta->setCurrentIndex(1); // the draws with the key
+            QCOMPARE(righe(f->Analisi->Righe()), righe(RigheAnalisi(attesa->PerFissi[1], 2)));
+            // With the key drawn every combination holds at least it.
+            QVERIFY(std::all_of(f->Analisi->Righe().begin(), f->Analisi->Righe().end(),
+                                [](const TRigaAnalisi& r) { return r.PremioMinimo >= 1; }));
+        }
+        Metti(f.get(), "SpinMassimoDispari", 3);
+        QVERIFY(!f->Analisi->Pronta());
+        QCOMPARE(tabella->rowCount(), 0);
+    }
+
+    // A long count stops at once at "Interrompi" and says so.
+    void interrompi() {
+        TBanco b;
+        TPannelloAnalisi pannello;
+        pannello.resize(556, 224);
+        pannello.show();
+        std::vector<int> trenta(30);
+        std::iota(trenta.begin(), trenta.end(), 1);
+        TListaColonne lista;
+        lista.Inizializza();
+        std::mt19937 caso(3);
+        for (int i = 0; i < 3000; ++i) {
+            std::shuffle(trenta.begin(), trenta.end(), caso);
+            TColonna c{};
+            std::copy(trenta.begin(), trenta.begin() + 7, c.begin());
+            std::sort(c.begin(), c.begin() + 7);
+            lista.Aggiungi(c);
+        }
+        std::sort(trenta.begin(), trenta.end());
+        QSignalSpy finita(&pannello, &TPannelloAnalisi::Terminata);
+        pannello.Avvia(lista, NumeriDi(trenta), 0, 7);
+        QVERIFY(pannello.BtnInterrompi->isEnabled());
+        pannello.BtnInterrompi->click();
+        QVERIFY(finita.wait(30000));
+        QVERIFY(!pannello.Pronta());
+        QCOMPARE(pannello.LabelStato->text(), QStringLiteral("Analisi interrotta."));
+        QVERIFY(!pannello.BtnInterrompi->isEnabled());
+    }
+
+    // The conditioned play on tickets: as many tickets as its combinations need, each block
+    // with the boxes of its combination, in the play's order.
+    void stampaSuSchedine() {
+        TBanco b;
+        auto f = b.Condizioni(0);
+        C<QCheckBox>(f.get(), "CheckBassi")->click();
+        Metti(f.get(), "SpinMinimoBassi", 5);
+        const std::vector<TColonna> condizionate = InVettore(f->Condizionate());
+        QVERIFY(condizionate.size() > 10 && condizionate.size() < 300);
+        int schedine = 0;
+        RispondiAlProssimoModale([&](QWidget* modale) {
+            auto* stampa = static_cast<TFormStampaSchedine*>(modale);
+            schedine = stampa->TotaleSchedine;
+            C<QPushButton>(stampa, "StampaBtn")->click();
+        });
+        C<QPushButton>(f.get(), "BtnStampa")->click();
+        const TSchemaSchedina& schema = *GestoreSchemi().SchemaCorrente();
+        const int blocchi = schema.BlocchiInSchedina();
+        QCOMPARE(schedine, int((condizionate.size() + blocchi - 1) / blocchi));
+        QCOMPARE(int(b.pagine->Pagine().size()), schedine);
+        TmmPrinter s(*b.pagine);
+        auto box = [&](int blocco, int numero) {
+            const TRettangoloMm r = schema.RettangoloNumero(blocco, numero);
+            return QRect(QPoint(s.MmInPixelX(r.Sinistra), s.MmInPixelY(r.Alto)),
+                         QPoint(s.MmInPixelX(r.Destra) - 1, s.MmInPixelY(r.Basso) - 1));
+        };
+        // The last ticket: its first block holds the combination after all earlier tickets'.
+        const QImage& ultima = b.pagine->Pagine().back();
+        const TColonna& prima = condizionate[std::size_t((schedine - 1) * blocchi)];
+        for (int n = 1; n <= 90; ++n) {
+            const QRect r = box(1, n);
+            const bool marcato = Neri(ultima, r) == r.width() * r.height();
+            QCOMPARE(marcato, ContieneNumero(prima, n));
+        }
+    }
+
+    // The conditioned play as text, and checked against a draw: every combination counted once,
+    // as the draw check of the play itself counts them, and no claim of a guarantee.
+    void testoEControllo() {
+        TBanco b;
+        auto f = b.Condizioni(0);
+        C<QCheckBox>(f.get(), "CheckFinale")->click();
+        Metti(f.get(), "SpinMassimoFinale", 1);
+        const qint32 n = f->Condizionate().Conteggio();
+        QVERIFY(n > 0 && n < 300);
+        const QString testo = b.cartella.Percorso("condizionata.Txt");
+        RispondiAlProssimoModale(ScegliFile(testo));
+        C<QPushButton>(f.get(), "BtnSalvaTxt")->click();
+        QFile file(testo);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().count("\r\n"), qsizetype(n));
+
+        const std::vector<int> estratti{3, 12, 25, 41, 62, 90};
+        TEsitoEstrazione esito;
+        QString riepilogo;
+        RispondiAlProssimoModale([&](QWidget* modale) {
+            auto* controllo = static_cast<TFormControllaEstrazione*>(modale);
+            auto* caselle = C<TLCasSelector>(controllo, "Estratti");
+            for (int k = 1; k <= 6; ++k)
+                caselle->Casella(k)->setText(QString::number(estratti[std::size_t(k - 1)]));
+            C<QPushButton>(controllo, "BtnControlla")->click();
+            esito = controllo->Esito();
+            riepilogo = C<QLabel>(controllo, "LabelRiepilogo")->text();
+            controllo->accept();
+        });
+        C<QPushButton>(f.get(), "BtnControlla")->click();
+        const TEsitoEstrazione attesa =
+            ControllaEstrazione(f->Condizionate(), estratti, NumeriDi(Giocatore));
+        QCOMPARE(esito.Combinazioni, attesa.Combinazioni);
+        QCOMPARE(esito.Vincenti, attesa.Vincenti);
+        QVERIFY(!riepilogo.contains(QStringLiteral("difettoso")));
+        QVERIFY(riepilogo.contains(QStringLiteral("non ha la garanzia del sistema")));
+    }
+
+    // Key numbers in the main window: the systems of K less the keys, each taking the keys as
+    // more numbers, with the guarantee as it becomes; the first boxes are the keys, and the
+    // play viewed is the smaller system developed onto the other numbers with the keys added.
+    void fissiNelPrincipale() {
+        TBanco b;
+        TFormPrincipale f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto* fissi = C<QComboBox>(&f, "ComboFissi");
+        QCOMPARE(fissi->count(), 2); // Pick 6: none or one
+        fissi->setCurrentIndex(1);
+        emit fissi->activated(1);
+        QCOMPARE(f.Fissi(), 1);
+        QCOMPARE(f.FileList(), QStringList({"10F4R.cmb", "12F3B.cmb"})); // Pick 5's
+        auto* griglia = C<TSelGrid>(&f, "SelGrid");
+        QCOMPARE(griglia->Cells(0, 0).trimmed(), QStringLiteral("11"));
+        QCOMPARE(griglia->Cells(1, 0).trimmed(), QStringLiteral("\"5\" se 6, fisso estratto"));
+        auto* caselle = C<TLCasSelector>(&f, "Caselle");
+        QCOMPARE(caselle->TotaleNumeri(), 11);
+        QCOMPARE(caselle->NumFisse(), 1);
+        const TCaratteristicheSistema sistema = DecodificaSistema("10F4R.cmb", 5);
+        QCOMPARE(C<QLabel>(&f, "LabelCosto")->text(), TestoCosto(sistema.NumCombinazioni, 0.5));
+        QCOMPARE(C<QLabel>(&f, "LabelCosto")->toolTip(),
+                 QStringLiteral("\"5\" se 6, con il numero fisso estratto"));
+
+        const std::vector<int> numeri(Giocatore.begin(), Giocatore.begin() + 11);
+        for (int k = 1; k <= 11; ++k)
+            caselle->Casella(k)->setText(QString::number(numeri[std::size_t(k - 1)]));
+        std::vector<TColonna> viste;
+        RispondiAlProssimoModale([&](QWidget* modale) {
+            viste = InVettore(static_cast<TFormVisualizzaComb*>(modale)->Colonne);
+            static_cast<QDialog*>(modale)->accept();
+        });
+        C<QPushButton>(&f, "BtnVisualizza")->click();
+        TListaColonne attese;
+        attese.Inizializza();
+        SviluppaConFissi(CartellaGioco(5) + QStringLiteral("/10F4R.cmb"), attese, NumeriDi(numeri),
+                         1);
+        QCOMPARE(viste, InVettore(attese));
+        QCOMPARE(int(viste.size()), sistema.NumCombinazioni);
+
+        // The draw check of the play with its key: its guarantee holds with the key drawn.
+        auto controlla = [&](const std::vector<int>& estratti) -> QString {
+            QString riepilogo;
+            TEsitoEstrazione esito;
+            RispondiAlProssimoModale([&](QWidget* modale) {
+                auto* controllo = static_cast<TFormControllaEstrazione*>(modale);
+                auto* boxes = C<TLCasSelector>(controllo, "Estratti");
+                for (int k = 1; k <= 6; ++k)
+                    boxes->Casella(k)->setText(QString::number(estratti[std::size_t(k - 1)]));
+                C<QPushButton>(controllo, "BtnControlla")->click();
+                riepilogo = C<QLabel>(controllo, "LabelRiepilogo")->text();
+                esito = controllo->Esito();
+                controllo->accept();
+            });
+            C<QPushButton>(&f, "BtnControlla")->click();
+            if (esito.Combinazioni !=
+                ControllaEstrazione(attese, estratti, NumeriDi(numeri)).Combinazioni)
+                return QStringLiteral("other counts");
+            return riepilogo;
+        };
+        QVERIFY(
+            controlla({7, 3, 12, 18, 25, 33}).contains(QStringLiteral("garantiva almeno un 5")));
+        QVERIFY(controlla({3, 12, 18, 25, 33, 41})
+                    .contains(QStringLiteral("vale con i numeri fissi estratti")));
+
+        // Pick 7 offers two keys: with both, the systems of Pick 5 take two numbers more.
+        auto* pick = C<QComboBox>(&f, "ComboPick");
+        pick->setCurrentIndex(2);
+        emit pick->activated(2);
+        QCOMPARE(fissi->count(), 3);
+        QCOMPARE(f.Fissi(), 1);                                           // kept: Pick 7 takes it
+        QCOMPARE(f.FileList(), QStringList({"10F3G3.cmb", "10F5R.cmb"})); // Pick 6's
+        fissi->setCurrentIndex(2);
+        emit fissi->activated(2);
+        QCOMPARE(f.FileList(), QStringList({"10F4R.cmb", "12F3B.cmb"}));
+        QCOMPARE(griglia->Cells(0, 0).trimmed(), QStringLiteral("12"));
+        QCOMPARE(griglia->Cells(1, 1).trimmed(), QStringLiteral("\"5\" se 7, fissi estratti"));
+        QCOMPARE(caselle->NumFisse(), 2);
+
+        // The analysis knows the keys: the table for the draws with both, one, none of them.
+        std::optional<TAnalisiGiocata> analisi;
+        RispondiAlProssimoModale([&](QWidget* modale) {
+            auto* a = static_cast<TFormAnalisiGiocata*>(modale);
+            QSignalSpy finita(a->Analisi, &TPannelloAnalisi::Terminata);
+            if (!a->Analisi->Pronta())
+                finita.wait(30000);
+            analisi = a->Analisi->Analisi();
+            a->accept();
+        });
+        C<QPushButton>(&f, "BtnAnalisi")->click();
+        QVERIFY(analisi);
+        QCOMPARE(analisi->Fissi, 2);
+        QCOMPARE(int(analisi->PerFissi.size()), 3);
+        // "4 if 5" of Pick 5 with both keys drawn: 6 whenever 7 of the numbers are drawn.
+        const std::vector<TGaranziaRilevata> garanzie = GaranzieRilevate(analisi->PerFissi[2]);
+        QCOMPARE(garanzie.back().m, 7);
+        QVERIFY(garanzie.back().t >= 6);
+
+        // Pick 5 takes none.
+        pick->setCurrentIndex(0);
+        emit pick->activated(0);
+        QCOMPARE(fissi->count(), 1);
+        QCOMPARE(f.Fissi(), 0);
+        QVERIFY(!fissi->isEnabled());
+    }
+
+    // A play with keys saved from the main window is a play of explicit combinations, and
+    // loads back into the window as it was; a conditioned play saved from the conditions
+    // window loads back into it, with its conditions.
+    void salvaECarica() {
+        TBanco b;
+        TFormPrincipale f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto* fissi = C<QComboBox>(&f, "ComboFissi");
+        fissi->setCurrentIndex(1);
+        emit fissi->activated(1);
+        auto* caselle = C<TLCasSelector>(&f, "Caselle");
+        for (int k = 1; k <= 11; ++k)
+            caselle->Casella(k)->setText(QString::number(Giocatore[std::size_t(k - 1)]));
+
+        const QString conFissi = b.cartella.Percorso("fisso.Tnc");
+        RispondiAlProssimoModale(ScegliFile(conFissi));
+        C<QPushButton>(&f, "BtnSalva")->click();
+        QFile file(conFissi);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(HaFirmaGiocataCondizionata(file.read(8)));
+        file.close();
+        QVERIFY(f.windowTitle().endsWith(QStringLiteral("fisso.Tnc")));
+
+        // The conditioned play, saved from its window.
+        const QString condizionata = b.cartella.Percorso("condizionata.Tnc");
+        qint32 salvate = 0;
+        TCondizioni condizioni;
+        RispondiAlProssimoModale([&](QWidget* modale) {
+            auto* c = static_cast<TFormCondizioni*>(modale);
+            C<QCheckBox>(c, "CheckDispari")->click();
+            Metti(c, "SpinMinimoDispari", 2);
+            Metti(c, "SpinMassimoDispari", 3);
+            salvate = c->Condizionate().Conteggio();
+            condizioni = c->AcquisisceCondizioni();
+            RispondiAlProssimoModale(ScegliFile(condizionata), 3000, c);
+            C<QPushButton>(c, "BtnSalvaGiocata")->click();
+            c->accept();
+        });
+        C<QPushButton>(&f, "BtnCondizioni")->click();
+        QVERIFY(salvate > 0 && salvate < DecodificaSistema("10F4R.cmb", 5).NumCombinazioni);
+
+        // Elsewhere: another game, no keys, other numbers.
+        auto* pick = C<QComboBox>(&f, "ComboPick");
+        pick->setCurrentIndex(0);
+        emit pick->activated(0);
+        caselle->ImpostaCombinazione(TCombinazione(0));
+
+        // The play with keys comes back as it was, with no window of its own.
+        RispondiAlProssimoModale(ScegliFile(conFissi));
+        C<QPushButton>(&f, "BtnCarica")->click();
+        QCOMPARE(f.Gioco(), 6);
+        QCOMPARE(f.Fissi(), 1);
+        QCOMPARE(SistemaSelezionato, 0);
+        for (int k = 1; k <= 11; ++k)
+            QCOMPARE(caselle->Casella(k)->text(), QString::number(Giocatore[std::size_t(k - 1)]));
+
+        // The conditioned play opens in the conditions window, on the system developed again.
+        pick->setCurrentIndex(2);
+        emit pick->activated(2);
+        qint32 ricaricate = -1, base = -1;
+        TCondizioni rilette;
+        RispondiInSequenza({ScegliFile(condizionata), [&](QWidget* modale) {
+                                auto* c = qobject_cast<TFormCondizioni*>(modale);
+                                QVERIFY(c);
+                                ricaricate = c->Condizionate().Conteggio();
+                                base = c->Base.Conteggio();
+                                rilette = c->AcquisisceCondizioni();
+                                c->accept();
+                            }});
+        C<QPushButton>(&f, "BtnCarica")->click();
+        QCOMPARE(ricaricate, salvate);
+        QCOMPARE(base, DecodificaSistema("10F4R.cmb", 5).NumCombinazioni);
+        QCOMPARE(rilette.Dispari, condizioni.Dispari);
+        QCOMPARE(f.Condizioni().Dispari, condizioni.Dispari);
+        QCOMPARE(f.Gioco(), 6);
+        QCOMPARE(f.Fissi(), 1);
+        QVERIFY(f.windowTitle().endsWith(QStringLiteral("condizionata.Tnc")));
+
+        // A damaged play: its message, and the window as it was.
+        QByteArray danneggiata = b.cartella.Leggi("condizionata.Tnc");
+        danneggiata.chop(4);
+        b.cartella.Scrivi("danneggiata.Tnc", danneggiata);
+        pick->setCurrentIndex(2);
+        emit pick->activated(2);
+        QString errore;
+        RispondiInSequenza(
+            {ScegliFile(b.cartella.Percorso("danneggiata.Tnc")), Premi(QMessageBox::Ok, &errore)});
+        C<QPushButton>(&f, "BtnCarica")->click();
+        QVERIFY2(errore.contains(QString::fromUtf8("Il file della giocata è danneggiato.")),
+                 qPrintable(errore));
+        QCOMPARE(f.Gioco(), 7);
+        QVERIFY(f.windowTitle().endsWith(QStringLiteral("condizionata.Tnc")));
+    }
+
+    // The price of a combination is set for the game beside its list, kept in the program's
+    // settings, and the main window shows the cost of the selected system at it.
+    void prezzoDelGioco() {
+        TBanco b;
+        {
+            TFormSelezionaGioco gioco;
+            gioco.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&gioco));
+            C<QListWidget>(&gioco, "ListBox")->setCurrentRow(0);
+            double mostrato = -1;
+            RispondiAlProssimoModale([&](QWidget* modale) {
+                auto* prezzo = static_cast<TFormPrezzo*>(modale);
+                mostrato = prezzo->SpinPrezzo->value();
+                prezzo->SpinPrezzo->setValue(1.25);
+                C<QPushButton>(prezzo, "OKBtn")->click();
+            });
+            C<QPushButton>(&gioco, "BtnPrezzo")->click();
+            QCOMPARE(mostrato, 0.5);
+            QCOMPARE(PrezzoCombinazione(Gioco), 1.25);
+            // Cancelled, it changes nothing.
+            RispondiAlProssimoModale([&](QWidget* modale) {
+                static_cast<TFormPrezzo*>(modale)->SpinPrezzo->setValue(9);
+                Annulla(modale);
+            });
+            C<QPushButton>(&gioco, "BtnPrezzo")->click();
+            QCOMPARE(PrezzoCombinazione(Gioco), 1.25);
+        }
+        TFormPrincipale f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QCOMPARE(C<QLabel>(&f, "LabelCosto")->text(),
+                 TestoCosto(DecodificaSistema(f.FileList().at(0), 6).NumCombinazioni, 1.25));
+    }
+};
+
+QTEST_MAIN(TestCondizioniFinestra)
+#include "tst_condizioni_finestra.moc"
