@@ -668,6 +668,12 @@ void TFormPrincipale::BtnVerificaArchivioClick() {
     TFormVerificaArchivio verifica(Gioco(), PercorsoSistemaSelezionato(),
                                    fileList_.at(SistemaSelezionato), numeriGiocatore_,
                                    schema ? schema->Nome : QString(), *archivio, this);
+    if (fissi_ > 0) { // the play with its keys, not the smaller system alone
+        TListaColonne lista;
+        lista.Inizializza();
+        SviluppaGiocata(lista);
+        verifica.ImpostaColonne(lista);
+    }
     verifica.CreaStampante = CreaStampante;
     verifica.exec();
 }

@@ -135,6 +135,16 @@ void TFormVerificaArchivio::Sviluppa() {
                               .arg(nome_, Numero(colonne_.Conteggio())));
 }
 
+void TFormVerificaArchivio::ImpostaColonne(const TListaColonne& colonne) {
+    colonne_.Svuota();
+    for (const TNodoColonna* n = colonne.Testa(); n; n = n->Successivo)
+        colonne_.Aggiungi(n->Colonna);
+    LabelGiocata->setText(Traduci(QStringLiteral("Giocata: %1 (%2 combinazioni)"))
+                              .arg(nome_, Numero(colonne_.Conteggio())));
+    if (verificata_)
+        Verifica();
+}
+
 void TFormVerificaArchivio::CaricaGiocata(const QString& file) {
     QFile giocata(file);
     qint32 versione = 0, gioco = 0;

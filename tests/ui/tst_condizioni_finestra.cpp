@@ -15,16 +15,19 @@
 #include "support/Modali.h"
 #include "support/Pixel.h"
 #include "systems/AnalisiGiocata.h"
+#include "systems/ArchivioEstrazioni.h"
 #include "systems/Catalogo.h"
 #include "systems/ControlloEstrazione.h"
 #include "systems/CostoGiocata.h"
 #include "systems/GiocataCondizionata.h"
 #include "systems/NumeriFissi.h"
+#include "systems/VerificaArchivio.h"
 #include "ui/FormAnalisiGiocata.h"
 #include "ui/FormCondizioni.h"
 #include "ui/FormControllaEstrazione.h"
 #include "ui/FormGruppo.h"
 #include "ui/FormPrincipale.h"
+#include "ui/FormVerificaArchivio.h"
 #include "ui/FormVisualizzaComb.h"
 #include "ui/PannelloAnalisi.h"
 
@@ -461,6 +464,37 @@ private slots:
             controlla({7, 3, 12, 18, 25, 33}).contains(QStringLiteral("garantiva almeno un 5")));
         QVERIFY(controlla({3, 12, 18, 25, 33, 41})
                     .contains(QStringLiteral("vale con i numeri fissi estratti")));
+
+        // The archive tests the play with its key too.
+        {
+            TArchivioEstrazioni archivio(TArchivioEstrazioni::PercorsoPredefinito());
+            const int estratti[3][6] = {
+                {3, 7, 12, 18, 25, 33}, {7, 41, 56, 62, 88, 90}, {1, 2, 3, 12, 14, 29}};
+            for (int giorno = 1; giorno <= 3; ++giorno) {
+                TEstrazione e;
+                e.Data = QDate(2024, 3, giorno);
+                e.Quanti = 6;
+                std::copy(std::begin(estratti[giorno - 1]), std::end(estratti[giorno - 1]),
+                          e.Numeri.begin());
+                archivio.Aggiungi(6, e);
+            }
+        }
+        TVerificaArchivio risultato;
+        std::vector<TEstrazione> estrazioni;
+        RispondiAlProssimoModale([&](QWidget* modale) {
+            auto* verifica = static_cast<TFormVerificaArchivio*>(modale);
+            verifica->Verifica();
+            risultato = verifica->Risultato();
+            estrazioni = verifica->Estrazioni();
+            verifica->accept();
+        });
+        C<QPushButton>(&f, "BtnVerificaArchivio")->click();
+        QCOMPARE(int(estrazioni.size()), 3);
+        const TVerificaArchivio attesa = VerificaSuArchivio(attese, estrazioni, 6);
+        QCOMPARE(risultato.Combinazioni, qint64(viste.size()));
+        QCOMPARE(risultato.Migliore, attesa.Migliore);
+        QCOMPARE(risultato.Totali, attesa.Totali);
+        QVERIFY(risultato.Migliore[0] >= 5); // the key and five others: "5" if 6 with the key
 
         // Pick 7 offers two keys: with both, the systems of Pick 5 take two numbers more.
         auto* pick = C<QComboBox>(&f, "ComboPick");
