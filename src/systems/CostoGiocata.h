@@ -9,5 +9,6 @@
 double CostoGiocata(qint64 combinazioni, double prezzo);
 // An amount in the currency of the system's locale, with its sign: "84,00 €".
 QString TestoImporto(double importo);
-// "84 combinazioni, 84,00 €"; without a price (0) only the combinations.
+// "84 combinazioni, 84,00 €": the count as the edition writes numbers, the amount as the
+// system's locale writes money; without a price (0) only the combinations.
 QString TestoCosto(qint64 combinazioni, double prezzo);

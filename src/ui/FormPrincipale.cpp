@@ -153,7 +153,7 @@ TFormPrincipale::TFormPrincipale(QWidget* parent) : QDialog(parent) {
     Caselle->SetFontNormale(Carattere(QStringLiteral("MS Sans Serif"), 13),
                             palette().windowText().color());
     Caselle->SetFontFisse(Carattere(QStringLiteral("MS Sans Serif"), 13), Qt::red);
-    Caselle->SetTestoFisse(QStringLiteral("Fisse"));
+    Caselle->SetTestoFisse(Traduci(QStringLiteral("Fisse"))); // shown over the key numbers
     Caselle->SetReadOnly(false);
     BtnAzzera = Pulsante(Panel2, "BtnAzzera", {210, 199, 85, 29}, QStyle::SP_DialogResetButton);
 

@@ -194,7 +194,7 @@ void TPannelloAnalisi::Mostra() {
         };
         cella(0, QString::number(riga.Estratti));
         cella(1, QString::number(riga.PremioMinimo));
-        cella(2, QLocale(QLocale::Italian).toString(riga.PremioMedio, 'f', 2));
+        cella(2, LocaleEdizione().toString(riga.PremioMedio, 'f', 2));
         for (int h = 2; h <= K_; ++h)
             cella(h + 1, h <= riga.Estratti && h < static_cast<int>(riga.Almeno.size())
                              ? Percentuale(riga.Almeno[std::size_t(h)])

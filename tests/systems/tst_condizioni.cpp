@@ -1,4 +1,5 @@
 #include "support/Colonna.h"
+#include "base/Lingua.h"
 #include "systems/Condizioni.h"
 #include "systems/CostoGiocata.h"
 
@@ -269,7 +270,7 @@ private slots:
         QFETCH(double, costo);
         QCOMPARE(CostoGiocata(combinazioni, prezzo), costo);
         const QString testo = TestoCosto(combinazioni, prezzo);
-        QVERIFY(testo.startsWith(QLocale::system().toString(combinazioni) + u' '));
+        QVERIFY(testo.startsWith(LocaleEdizione().toString(combinazioni) + u' '));
         // The amount in the system's currency, only where there is a price.
         QCOMPARE(testo.contains(QLocale::system().toCurrencyString(costo)), prezzo > 0);
     }

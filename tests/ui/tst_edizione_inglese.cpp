@@ -489,6 +489,7 @@ const std::vector<TFinestra>& Finestre() {
              Estrazioni(archivio);
              TFormStatistiche f(6, 10, archivio);
              g.Mostra(f);
+         }},
         {"condizioni",
          [](TGiro& g) {
              for (int fissi : {0, 1}) {
