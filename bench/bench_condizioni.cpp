@@ -1,44 +1,51 @@
-// The conditions on a play of 100,000 combinations (at most 5 ms), beside a plain walk of the
-// same list; and the conditioned analysis of 1,000 combinations on 20 numbers (at most 1 s),
-// beside the wheel library's count of the same combinations as positions.
+// The conditions on a play, against the floor: one pass over an array of the same combinations
+// adding up each one's numbers (the least a condition can read of a combination). At 10,000,
+// 100,000 (at most 5 ms) and 1,000,000 combinations, every condition on.
+// The conditioned analysis of 1,000 combinations on 20 numbers (at most 1 s), against the floor
+// of the wheel library's count of the same combinations already as positions; at 100, 1,000
+// and 10,000 combinations.
+#include "Pavimento.h"
 #include "systems/AnalisiGiocata.h"
 #include "systems/Condizioni.h"
 #include "wheels/Ruota.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
 #include <numeric>
 #include <random>
 
 namespace {
 
-// Combinations of 6 of the player's numbers, sorted, in a random order.
-void Giocata(TListaColonne& lista, const std::vector<int>& giocatore, int quante, unsigned seme) {
-    std::mt19937 caso(seme);
-    lista.Inizializza();
-    std::vector<int> scelti = giocatore;
-    for (int i = 0; i < quante; ++i) {
-        std::shuffle(scelti.begin(), scelti.end(), caso);
-        TColonna c{};
-        std::copy(scelti.begin(), scelti.begin() + 6, c.begin());
-        std::sort(c.begin(), c.begin() + 6);
-        lista.Aggiungi(c);
+struct TGiocata {
+    TListaColonne lista;
+    std::vector<TColonna> vettore;
+};
+
+// n combinations of 6 of the player's numbers, sorted, in a random order.
+const TGiocata& Giocata(const std::vector<int>& giocatore, int n) {
+    static std::map<std::pair<std::size_t, int>, std::unique_ptr<TGiocata>> giocate;
+    std::unique_ptr<TGiocata>& g = giocate[{giocatore.size(), n}];
+    if (!g) {
+        g = std::make_unique<TGiocata>();
+        std::mt19937 caso(7);
+        g->lista.Inizializza();
+        std::vector<int> scelti = giocatore;
+        for (int i = 0; i < n; ++i) {
+            std::shuffle(scelti.begin(), scelti.end(), caso);
+            TColonna c{};
+            std::copy(scelti.begin(), scelti.begin() + 6, c.begin());
+            std::sort(c.begin(), c.begin() + 6);
+            g->lista.Aggiungi(c);
+            g->vettore.push_back(c);
+        }
     }
+    return *g;
 }
 
-const std::vector<int>& TrentaNumeri() {
-    static const std::vector<int> numeri{2,  5,  7,  9,  11, 14, 18, 21, 23, 27,
-                                         30, 33, 36, 40, 44, 45, 49, 52, 58, 61,
-                                         63, 66, 70, 72, 75, 79, 83, 86, 88, 90};
-    return numeri;
-}
-
-const TListaColonne& CentoMila() {
-    static TListaColonne lista;
-    static const bool pronta = (Giocata(lista, TrentaNumeri(), 100'000, 7), true);
-    (void)pronta;
-    return lista;
-}
+const std::vector<int> TrentaNumeri{2,  5,  7,  9,  11, 14, 18, 21, 23, 27, 30, 33, 36, 40, 44,
+                                    45, 49, 52, 58, 61, 63, 66, 70, 72, 75, 79, 83, 86, 88, 90};
 
 // Every condition on at once: the slowest case.
 TCondizioni TutteLeCondizioni() {
@@ -55,41 +62,54 @@ TCondizioni TutteLeCondizioni() {
     return c;
 }
 
-void BM_PassaggioSemplice(benchmark::State& stato) {
-    const TListaColonne& lista = CentoMila();
-    for (auto _ : stato) {
-        unsigned somma = 0;
-        for (const TNodoColonna* n = lista.Testa(); n; n = n->Successivo)
-            somma += n->Colonna[0];
-        benchmark::DoNotOptimize(somma);
-    }
-}
-BENCHMARK(BM_PassaggioSemplice)->Unit(benchmark::kMillisecond);
-
 void BM_Condizioni(benchmark::State& stato) {
-    const TListaColonne& lista = CentoMila();
+    const TGiocata& g = Giocata(TrentaNumeri, int(stato.range(0)));
     const TCondizioni condizioni = TutteLeCondizioni();
     qint64 ammesse = 0;
-    for (auto _ : stato)
-        benchmark::DoNotOptimize(ammesse = ApplicaCondizioni(lista, condizioni));
+    pavimento::ControIlPavimento(
+        stato, [&] { benchmark::DoNotOptimize(ammesse = ApplicaCondizioni(g.lista, condizioni)); },
+        [&] {
+            unsigned somme = 0;
+            for (const TColonna& c : g.vettore)
+                for (quint8 v : c)
+                    somme += v;
+            benchmark::DoNotOptimize(somme);
+        });
+    stato.counters["combinazioni"] = double(stato.range(0));
     stato.counters["ammesse"] = double(ammesse);
-    stato.counters["limite_ms"] = 5;
+    stato.counters["limite_100000_us"] = 5000;
 }
-BENCHMARK(BM_Condizioni)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Condizioni)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
-// The same, with the combinations that pass copied into a list of their own.
+// The same, with the combinations that pass copied into a list of their own, as the
+// conditions window keeps them.
 void BM_CondizioniInLista(benchmark::State& stato) {
-    const TListaColonne& lista = CentoMila();
+    const TGiocata& g = Giocata(TrentaNumeri, int(stato.range(0)));
     const TCondizioni condizioni = TutteLeCondizioni();
-    for (auto _ : stato) {
-        TListaColonne uscita;
-        uscita.Inizializza();
-        ApplicaCondizioni(lista, condizioni, &uscita);
-        benchmark::DoNotOptimize(uscita.Coda());
-    }
-    stato.counters["limite_ms"] = 5;
+    pavimento::ControIlPavimento(
+        stato,
+        [&] {
+            TListaColonne uscita;
+            uscita.Inizializza();
+            ApplicaCondizioni(g.lista, condizioni, &uscita);
+            benchmark::DoNotOptimize(uscita.Coda());
+        },
+        [&] {
+            unsigned somme = 0;
+            for (const TColonna& c : g.vettore)
+                for (quint8 v : c)
+                    somme += v;
+            benchmark::DoNotOptimize(somme);
+        });
+    stato.counters["combinazioni"] = double(stato.range(0));
+    stato.counters["limite_100000_us"] = 5000;
 }
-BENCHMARK(BM_CondizioniInLista)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CondizioniInLista)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 std::vector<int> VentiNumeri() {
     std::vector<int> numeri(20);
@@ -97,40 +117,37 @@ std::vector<int> VentiNumeri() {
     return numeri;
 }
 
-const TListaColonne& Mille() {
-    static TListaColonne lista;
-    static const bool pronta = (Giocata(lista, VentiNumeri(), 1000, 11), true);
-    (void)pronta;
-    return lista;
-}
-
 void BM_AnalisiCondizionata(benchmark::State& stato) {
     const std::vector<int> venti = VentiNumeri();
+    const TGiocata& g = Giocata(venti, int(stato.range(0)));
     TCombinazione numeri(20);
     for (int p = 1; p <= 20; ++p)
         numeri.ImpostaNumero(p, static_cast<qint16>(venti[std::size_t(p - 1)]));
-    for (auto _ : stato)
-        benchmark::DoNotOptimize(
-            AnalizzaGiocata(Mille(), numeri, 0, 6, [](auto, auto) { return true; }));
-    stato.counters["limite_ms"] = 1000;
-}
-BENCHMARK(BM_AnalisiCondizionata)->Unit(benchmark::kMillisecond);
-
-// The engine alone, on the same combinations already as positions.
-void BM_LivelliDelMotore(benchmark::State& stato) {
     ruote::Sistema sistema;
     sistema.N = 20;
     sistema.K = 6;
-    for (const TNodoColonna* n = Mille().Testa(); n; n = n->Successivo) {
+    for (const TColonna& c : g.vettore) {
         ruote::Insieme blocco = 0;
         for (int j = 0; j < 6; ++j)
-            blocco |= ruote::Insieme(1) << (n->Colonna[std::size_t(j)] - 31);
+            blocco |= ruote::Insieme(1) << (c[std::size_t(j)] - 31);
         sistema.Blocchi.push_back(blocco);
     }
-    for (auto _ : stato)
-        benchmark::DoNotOptimize(ruote::Livelli(sistema));
+    pavimento::ControIlPavimento(
+        stato,
+        [&] {
+            benchmark::DoNotOptimize(
+                AnalizzaGiocata(g.lista, numeri, 0, 6, [](auto, auto) { return true; }));
+        },
+        [&] { benchmark::DoNotOptimize(ruote::Livelli(sistema)); });
+    stato.counters["combinazioni"] = double(stato.range(0));
+    stato.counters["limite_1000_us"] = 1e6;
 }
-BENCHMARK(BM_LivelliDelMotore)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnalisiCondizionata)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -181,11 +181,14 @@ qint64 ApplicaCondizioni(const TListaColonne& base, const TCondizioni& condizion
                          TListaColonne* uscita) {
     const TFiltroCondizioni filtro(condizioni);
     qint64 ammesse = 0;
-    for (const TNodoColonna* nodo = base.Testa(); nodo; nodo = nodo->Successivo)
-        if (filtro.Ammessa(nodo->Colonna)) {
-            ++ammesse;
-            if (uscita)
-                uscita->Aggiungi(nodo->Colonna);
-        }
+    // The list's runs of combinations, each walked as an array.
+    base.PerOgniTratto([&](const TNodoColonna* primo, qint32 quanti) {
+        for (qint32 i = 0; i < quanti; ++i)
+            if (filtro.Ammessa(primo[i].Colonna)) {
+                ++ammesse;
+                if (uscita)
+                    uscita->Aggiungi(primo[i].Colonna);
+            }
+    });
     return ammesse;
 }
