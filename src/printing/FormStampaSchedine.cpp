@@ -10,6 +10,7 @@
 #include "StampanteSistema.h"
 #include "base/Avvisi.h"
 #include "base/ErroreProgramma.h"
+#include "base/Impostazioni.h"
 #include "base/Lingua.h"
 #include "base/Testi.h"
 #include "controls/Costruttori.h"
@@ -19,6 +20,7 @@
 #include "layouts/FormEditSchema.h"
 #include "layouts/FormSelezionaGioco.h"
 #include "layouts/GestoreSchemi.h"
+#include "systems/CostoGiocata.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -70,6 +72,11 @@ TFormStampaSchedine::TFormStampaSchedine(QWidget* parent) : QDialog(parent) {
     LabelTo->setFont(piccolo);
     SpinMax = Crea<QSpinBox>(GroupSelSched, "SpinMax", {136, 54, 64, 26});
     SpinMax->setFont(piccolo);
+    // Beside "Tutte": how many tickets the chosen ones are and what they cost.
+    LabelCosto = Crea<QLabel>(GroupSelSched, "LabelCosto", {66, 20, 134, 30});
+    LabelCosto->setFont(piccolo);
+    LabelCosto->setWordWrap(true);
+    LabelCosto->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     LabelSegni = Crea<QLabel>(Panel3, "LabelSegni", {216, 100, 154, 16});
     ListChecks = Crea<QListWidget>(Panel3, "ListChecks", {216, 117, 153, 76});
@@ -109,6 +116,8 @@ TFormStampaSchedine::TFormStampaSchedine(QWidget* parent) : QDialog(parent) {
 
     connect(RadioTutte, &QRadioButton::clicked, this, [this] { AbilitaIntervallo(false); });
     connect(RadioDa, &QRadioButton::clicked, this, [this] { AbilitaIntervallo(true); });
+    connect(SpinMin, &QSpinBox::valueChanged, this, &TFormStampaSchedine::AggiornaCosto);
+    connect(SpinMax, &QSpinBox::valueChanged, this, &TFormStampaSchedine::AggiornaCosto);
     connect(RadioSchedine, &QRadioButton::toggled, this, [this] { AggiornaStampante(); });
     CollegaComando(StampaBtn, this, [this] { OKBtnClick(); });
     CollegaComando(BtnAnteprima, this, [this] { BtnAnteprimaClick(); });
@@ -170,6 +179,27 @@ void TFormStampaSchedine::showEvent(QShowEvent* evento) {
 void TFormStampaSchedine::AbilitaIntervallo(bool abilitato) {
     SpinMin->setEnabled(abilitato);
     SpinMax->setEnabled(abilitato);
+    AggiornaCosto();
+}
+
+void TFormStampaSchedine::AggiornaCosto() {
+    // The tickets chosen, and the combinations they hold: the last ticket may hold fewer.
+    const bool tutte = RadioTutte->isChecked();
+    const qint64 prima = tutte ? 1 : SpinMin->value();
+    const qint64 ultima = tutte ? TotaleSchedine : SpinMax->value();
+    const qint64 schedine = std::max<qint64>(ultima - prima + 1, 0);
+    const qint64 combinazioni =
+        std::max<qint64>(std::min<qint64>(ultima * ColonnePerSchedina, Colonne.Conteggio()) -
+                             (prima - 1) * ColonnePerSchedina,
+                         0);
+    QString testo = (schedine == 1 ? Traduci(QStringLiteral("%1 schedina"))
+                                   : Traduci(QStringLiteral("%1 schedine")))
+                        .arg(LocaleEdizione().toString(schedine));
+    const double prezzo = PrezzoCombinazione(NomeGiocoCorrente());
+    if (prezzo > 0)
+        testo += QStringLiteral(", ") + TestoImporto(CostoGiocata(combinazioni, prezzo));
+    LabelCosto->setText(testo);
+    LabelCosto->setToolTip(TestoCosto(combinazioni, prezzo));
 }
 
 void TFormStampaSchedine::ImpostaTutto() {
@@ -198,6 +228,7 @@ void TFormStampaSchedine::ImpostaTutto() {
     SpinMax->setMaximum(TotaleSchedine);
     SpinMax->setMinimum(1);
     SpinMax->setValue(TotaleSchedine);
+    AggiornaCosto();
 }
 
 void TFormStampaSchedine::AcquisiscePrimaUltima() {

@@ -71,6 +71,8 @@ private:
     void BtnImpClick();
     void BtnTaraturaClick();
     void AbilitaIntervallo(bool abilitato);
+    // How many tickets are chosen and what their combinations cost at the game's price.
+    void AggiornaCosto();
     void AggiornaGioco();
     void AggiornaStampante();
     TUsoStampante UsoScelto() const;
@@ -103,6 +105,7 @@ private:
     QLabel* LabelSegni = nullptr;
     QListWidget* ListChecks = nullptr;
     QLabel* LabelGioco = nullptr;
+    QLabel* LabelCosto = nullptr;
     QPushButton* BtnTaratura = nullptr;
     QLabel* LabelStampante = nullptr;
     QPushButton* BtnStampante = nullptr;

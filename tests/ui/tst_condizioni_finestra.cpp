@@ -632,6 +632,44 @@ private slots:
         QVERIFY(f.windowTitle().endsWith(QStringLiteral("condizionata.Tnc")));
     }
 
+    // The ticket dialog says how many tickets are chosen and what their combinations cost: the
+    // last ticket may hold fewer combinations than the others.
+    void costoDelleSchedine_data() {
+        QTest::addColumn<int>("da");
+        QTest::addColumn<int>("a");
+        QTest::addColumn<QString>("schedine");
+        QTest::addColumn<int>("combinazioni");
+        QTest::newRow("tutte") << 0 << 0 << "3 schedine" << 23;
+        QTest::newRow("la seconda") << 2 << 2 << "1 schedina" << 10;
+        QTest::newRow("l'ultima") << 3 << 3 << "1 schedina" << 3;
+        QTest::newRow("dalla seconda") << 2 << 3 << "2 schedine" << 13;
+        QTest::newRow("al contrario") << 3 << 2 << "0 schedine" << 0;
+    }
+    void costoDelleSchedine() {
+        QFETCH(int, da);
+        QFETCH(int, a);
+        QFETCH(QString, schedine);
+        QFETCH(int, combinazioni);
+        TBanco b;
+        ImpostaPrezzoCombinazione(Gioco, 1.5);
+        TFormStampaSchedine stampa;
+        Giocata(stampa.Colonne, 0, 23); // 10 blocks a ticket: 10, 10 and 3
+        stampa.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&stampa));
+        if (da > 0) {
+            C<QRadioButton>(&stampa, "RadioDa")->click();
+            C<QSpinBox>(&stampa, "SpinMin")->setValue(da);
+            C<QSpinBox>(&stampa, "SpinMax")->setValue(a);
+        }
+        QCOMPARE(C<QLabel>(&stampa, "LabelCosto")->text(),
+                 schedine + QStringLiteral(", ") + TestoImporto(1.5 * combinazioni));
+        if (da > 0) { // back to all of them
+            C<QRadioButton>(&stampa, "RadioTutte")->click();
+            QCOMPARE(C<QLabel>(&stampa, "LabelCosto")->text(),
+                     QStringLiteral("3 schedine, ") + TestoImporto(1.5 * 23));
+        }
+    }
+
     // The price of a combination is set for the game beside its list, kept in the program's
     // settings, and the main window shows the cost of the selected system at it.
     void prezzoDelGioco() {
