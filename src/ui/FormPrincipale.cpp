@@ -219,8 +219,7 @@ void TFormPrincipale::FormCreate() {
     SelGrid->SetColWidths(0, PanelNum->width() - 3);
     SelGrid->SetColWidths(1, PanelGar->width() - 2);
     AdattaColonna(*SelGrid, 2);
-    const TSchemaSchedina* schema = GestoreSchemi().SchemaCorrente();
-    LabelGioco->setText(schema ? schema->Nome : QString());
+    AggiornaNomeGioco();
     AggiornaTitolo();
     GroupGioco->setTitle(Traduci(QStringLiteral("Gioco Selezionato")));
     BtnSeleziona->setText(Traduci(QStringLiteral("Seleziona..")));
@@ -282,6 +281,16 @@ QString TFormPrincipale::PercorsoSistemaSelezionato() const {
     if (SistemaSelezionato < 0 || SistemaSelezionato >= fileList_.size())
         return {};
     return CartellaGioco(GiocoSistemi()) + u'/' + fileList_.at(SistemaSelezionato);
+}
+
+void TFormPrincipale::AggiornaNomeGioco() {
+    // A name longer than the label ends in an ellipsis; the whole name is its tooltip.
+    const TSchemaSchedina* schema = GestoreSchemi().SchemaCorrente();
+    const QString nome = schema ? schema->Nome : QString();
+    const QString visto =
+        LabelGioco->fontMetrics().elidedText(nome, Qt::ElideRight, LabelGioco->width());
+    LabelGioco->setText(visto);
+    LabelGioco->setToolTip(visto == nome ? QString() : nome);
 }
 
 void TFormPrincipale::AggiornaTitolo() {
@@ -451,8 +460,7 @@ void TFormPrincipale::BtnSelezionaClick() {
         TFormSelezionaGioco dialogo(this);
         dialogo.exec();
     }
-    const TSchemaSchedina* schema = GestoreSchemi().SchemaCorrente();
-    LabelGioco->setText(schema ? schema->Nome : QString());
+    AggiornaNomeGioco();
     AggiornaCosto(); // the game's price may have changed with the game
 }
 

@@ -51,6 +51,7 @@ public:
     int NumeriSistema() const { return numeriSistema_; }
 
     void AggiornaTitolo();
+    void AggiornaNomeGioco();
     void AggiornaSistemi();
     void AggiornaSelGrid();
     void AggiornaSelezione();

@@ -155,6 +155,24 @@ private slots:
         b.Apri();
         QCOMPARE(b.Controllo<QLabel>("LabelGioco")->text(), QString());
     }
+    // A game's name wider than its label ends in an ellipsis inside the label, whole in the
+    // tooltip; a name that fits has no tooltip.
+    void nomeDelGiocoLungo() {
+        TBanco b;
+        b.Catalogo(6, 1);
+        const QString nome = QStringLiteral("Superenalotto del sabato sera"); // 29 of its 30
+        TGestoreSchemiSchedine store;
+        store.Schemi.push_back(std::make_unique<TSchemaSchedina>());
+        store.Schemi.back()->Nome = nome;
+        QVERIFY(store.Salva(FileSchemi()));
+        b.Apri();
+        const QLabel* etichetta = b.Controllo<QLabel>("LabelGioco");
+        QVERIFY(etichetta->text() != nome);
+        QVERIFY(etichetta->text().endsWith(QChar(0x2026)));
+        QVERIFY(etichetta->fontMetrics().horizontalAdvance(etichetta->text()) <=
+                etichetta->width());
+        QCOMPARE(etichetta->toolTip(), nome);
+    }
     void catalogoVuoto() {
         TBanco b;
         QDir().mkpath(b.cartella.Percorso("Pick6"));
