@@ -5,6 +5,9 @@
 #include "base/Lingua.h"
 #include "base/Testi.h"
 
+#include "base/ErroreProgramma.h"
+
+#include <QFile>
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -287,4 +290,30 @@ std::optional<QString> LeggiGiocataCondizionata(QIODevice& file, TGiocataCondizi
     }
     giocata = std::move(letta);
     return std::nullopt;
+}
+
+bool FileGiocataCondizionata(const QString& file) {
+    QFile giocata(file);
+    return giocata.open(QIODevice::ReadOnly) && HaFirmaGiocataCondizionata(giocata.read(8));
+}
+
+void CaricaFileGiocataCondizionata(const QString& file, TGiocataCondizionata& giocata,
+                                   TListaColonne& colonne) {
+    std::optional<QString> errore;
+    try {
+        QFile letto(file);
+        if (!letto.open(QIODevice::ReadOnly))
+            throw EErroreIO(QString());
+        errore = LeggiGiocataCondizionata(letto, giocata, colonne);
+    } catch (const EErroreIO&) { // a failure of the disk itself
+        throw EErroreIO(Traduci(QStringLiteral("Errore durante il caricamento del file")) + u'.');
+    }
+    if (errore)
+        throw EErroreIO(*errore);
+}
+
+std::optional<TGaranziaSistema> GaranziaGiocataCondizionata(const TGiocataCondizionata& giocata) {
+    if (!giocata.Condizioni.Nessuna())
+        return std::nullopt;
+    return GaranziaConFissi(giocata.NomeSistema, giocata.K, giocata.Fissi);
 }

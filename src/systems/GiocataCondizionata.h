@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Catalogo.h"
 #include "Colonne.h"
 #include "Combinazione.h"
 #include "Condizioni.h"
@@ -43,3 +44,17 @@ bool ScriviGiocataCondizionata(QIODevice& file, const TGiocataCondizionata& gioc
 // operating-system failure raises EErroreIO, also with both unchanged.
 std::optional<QString> LeggiGiocataCondizionata(QIODevice& file, TGiocataCondizionata& giocata,
                                                 TListaColonne& colonne);
+
+// True when the file starts as a play of explicit combinations does; false too when it cannot
+// be read.
+bool FileGiocataCondizionata(const QString& file);
+
+// Reads the play file: a failure of the disk raises EErroreIO with "Errore durante il caricamento
+// del file.", a file that is not sound EErroreIO with its reason; both leave `giocata` and
+// `colonne` as they were.
+void CaricaFileGiocataCondizionata(const QString& file, TGiocataCondizionata& giocata,
+                                   TListaColonne& colonne);
+
+// What the play still guarantees, with all its keys drawn: the system's guarantee with its keys
+// when no condition cut it, else nothing (what is left the conditions window counts).
+std::optional<TGaranziaSistema> GaranziaGiocataCondizionata(const TGiocataCondizionata& giocata);

@@ -14,6 +14,7 @@
 #include "printing/MmPrinter.h"
 #include "printing/StampanteSistema.h"
 #include "systems/Catalogo.h"
+#include "systems/GiocataCondizionata.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -145,8 +146,9 @@ TFormControllaEstrazione::TFormControllaEstrazione(int K, const QString& percors
     CollegaComando(BtnFile, this, [this] {
         const QString file =
             ChiediFileUtente(this, false, Traduci(QStringLiteral("Carica Sistema")),
-                             QStringLiteral("Tnm file (*.Tnm)"), QStringLiteral("Tnm"),
-                             QStringLiteral("Giocate"), CartellaSistemi());
+                             QStringLiteral("Tnm, Tnc file (*.Tnm *.Tnc);;Tnm file (*.Tnm);;Tnc "
+                                            "file (*.Tnc)"),
+                             QStringLiteral("Tnm"), QStringLiteral("Giocate"), CartellaSistemi());
         if (!file.isEmpty())
             CaricaGiocata(file);
     });
@@ -190,6 +192,23 @@ void TFormControllaEstrazione::ImpostaGiocata(const TListaColonne& colonne, cons
 }
 
 void TFormControllaEstrazione::CaricaGiocata(const QString& file) {
+    if (FileGiocataCondizionata(file)) {
+        // A play of explicit combinations, checked as it was saved.
+        TGiocataCondizionata esplicita;
+        TListaColonne colonne;
+        colonne.Inizializza();
+        CaricaFileGiocataCondizionata(file, esplicita, colonne);
+        if (esplicita.K != K_)
+            throw EErroreIO(Traduci(QStringLiteral("La giocata è di un altro tipo di sistemi")) +
+                            u'.');
+        ImpostaGiocata(colonne,
+                       esplicita.Condizioni.Nessuna()
+                           ? esplicita.NomeSistema
+                           : esplicita.NomeSistema + QStringLiteral(" (") +
+                                 Traduci(QStringLiteral("condizionato")) + u')',
+                       esplicita.Numeri, GaranziaGiocataCondizionata(esplicita), esplicita.Fissi);
+        return;
+    }
     const TGiocata giocata = LeggiGiocata(file, K_);
     // A play whose system cannot be developed leaves the play that was being checked, a play
     // of explicit combinations too: it is developed aside first.

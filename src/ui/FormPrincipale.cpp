@@ -543,10 +543,7 @@ void TFormPrincipale::BtnCaricaClick() {
     if (nome.isEmpty())
         return;
     // The two kinds of play file by their first bytes, whatever their names end with.
-    QByteArray inizio;
-    if (QFile file(nome); file.open(QIODevice::ReadOnly))
-        inizio = file.read(8);
-    if (HaFirmaGiocataCondizionata(inizio))
+    if (FileGiocataCondizionata(nome))
         CaricaGiocataCondizionata(nome);
     else
         CaricaRidotto(nome);
@@ -775,17 +772,7 @@ void TFormPrincipale::CaricaGiocataCondizionata(const QString& nome) {
     TGiocataCondizionata giocata;
     TListaColonne salvate;
     salvate.Inizializza();
-    std::optional<QString> errore;
-    try {
-        QFile file(nome);
-        if (!file.open(QIODevice::ReadOnly))
-            Fallito(DaTradurre("Errore durante il caricamento del file"));
-        errore = LeggiGiocataCondizionata(file, giocata, salvate);
-    } catch (const EErroreIO&) { // a failure of the disk itself
-        Fallito(DaTradurre("Errore durante il caricamento del file"));
-    }
-    if (errore)
-        throw EErroreIO(*errore);
+    CaricaFileGiocataCondizionata(nome, giocata, salvate);
 
     // The window takes the play's game, keys, system and numbers.
     ComboPick->setCurrentIndex(giocata.K - 5);

@@ -15,6 +15,7 @@
 #include "printing/StampanteSistema.h"
 #include "systems/Catalogo.h"
 #include "systems/FileGioco.h"
+#include "systems/GiocataCondizionata.h"
 #include "systems/GraficiArchivio.h"
 
 #include <QDateEdit>
@@ -112,8 +113,9 @@ TFormVerificaArchivio::TFormVerificaArchivio(int K, const QString& percorsoSiste
     CollegaComando(BtnFile, this, [this] {
         const QString file =
             ChiediFileUtente(this, false, Traduci(QStringLiteral("Carica Sistema")),
-                             QStringLiteral("Tnm file (*.Tnm)"), QStringLiteral("Tnm"),
-                             QStringLiteral("Giocate"), CartellaSistemi());
+                             QStringLiteral("Tnm, Tnc file (*.Tnm *.Tnc);;Tnm file (*.Tnm);;Tnc "
+                                            "file (*.Tnc)"),
+                             QStringLiteral("Tnm"), QStringLiteral("Giocate"), CartellaSistemi());
         if (!file.isEmpty())
             CaricaGiocata(file);
     });
@@ -146,6 +148,23 @@ void TFormVerificaArchivio::ImpostaColonne(const TListaColonne& colonne) {
 }
 
 void TFormVerificaArchivio::CaricaGiocata(const QString& file) {
+    if (FileGiocataCondizionata(file)) {
+        // A play of explicit combinations, tested as it was saved.
+        TGiocataCondizionata esplicita;
+        TListaColonne colonne;
+        colonne.Inizializza();
+        CaricaFileGiocataCondizionata(file, esplicita, colonne);
+        if (esplicita.K != K_)
+            throw EErroreIO(Traduci(QStringLiteral("La giocata è di un altro tipo di sistemi")) +
+                            u'.');
+        percorso_.clear();
+        nome_ = esplicita.Condizioni.Nessuna() ? esplicita.NomeSistema
+                                               : esplicita.NomeSistema + QStringLiteral(" (") +
+                                                     Traduci(QStringLiteral("condizionato")) + u')';
+        numeri_ = esplicita.Numeri;
+        ImpostaColonne(colonne);
+        return;
+    }
     QFile giocata(file);
     qint32 versione = 0, gioco = 0;
     QString nome;
@@ -155,23 +174,15 @@ void TFormVerificaArchivio::CaricaGiocata(const QString& file) {
         throw EErroreIO(Traduci(QStringLiteral("Errore durante il caricamento del file")) + u'.');
     if (gioco + 5 != K_)
         throw EErroreIO(Traduci(QStringLiteral("La giocata è di un altro tipo di sistemi")) + u'.');
-    // A play whose system cannot be developed leaves the play that was being tested.
-    const QString percorsoPrima = percorso_, nomePrima = nome_;
-    const TCombinazione numeriPrima = numeri_;
+    // A play whose system cannot be developed leaves the play that was being tested, one of
+    // explicit combinations too: it is developed aside first.
+    TListaColonne sviluppate;
+    sviluppate.Inizializza();
+    SviluppaSistema(CartellaGioco(K_) + u'/' + nome, sviluppate, numeri);
     percorso_ = CartellaGioco(K_) + u'/' + nome;
     nome_ = nome;
     numeri_ = numeri;
-    try {
-        Sviluppa();
-    } catch (const EErroreProgramma&) {
-        percorso_ = percorsoPrima;
-        nome_ = nomePrima;
-        numeri_ = numeriPrima;
-        Sviluppa();
-        throw;
-    }
-    if (verificata_)
-        Verifica();
+    ImpostaColonne(sviluppate);
 }
 
 void TFormVerificaArchivio::Verifica() {

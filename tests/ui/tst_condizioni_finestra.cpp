@@ -1,6 +1,7 @@
 // The conditions window, the key numbers of the main window and the cost of a play, driven as
 // the player drives them: real windows, real files, tickets printed on 300-dpi pages.
 #include "base/Caratteri.h"
+#include "base/ErroreProgramma.h"
 #include "base/Impostazioni.h"
 #include "controls/LCasSelector.h"
 #include "controls/SelGrid.h"
@@ -19,6 +20,7 @@
 #include "systems/Catalogo.h"
 #include "systems/ControlloEstrazione.h"
 #include "systems/CostoGiocata.h"
+#include "systems/FileGioco.h"
 #include "systems/GiocataCondizionata.h"
 #include "systems/NumeriFissi.h"
 #include "systems/VerificaArchivio.h"
@@ -31,6 +33,7 @@
 #include "ui/FormVisualizzaComb.h"
 #include "ui/PannelloAnalisi.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -668,6 +671,92 @@ private slots:
             QCOMPARE(C<QLabel>(&stampa, "LabelCosto")->text(),
                      QStringLiteral("3 schedine, ") + TestoImporto(1.5 * 23));
         }
+    }
+
+    // A saved play of explicit combinations checked against a draw and tested on the archive
+    // from their "Altra giocata..": its own combinations, and no guarantee once conditions cut
+    // it; a play that then fails to load leaves it in place.
+    void altraGiocataEsplicita() {
+        TBanco b;
+        TGiocataCondizionata giocata;
+        giocata.K = 6;
+        giocata.Fissi = 1;
+        giocata.NomeSistema = QStringLiteral("14F3B.cmb");
+        giocata.Numeri = NumeriDi(Giocatore);
+        giocata.Condizioni.Dispari = {true, 1, 5};
+        TListaColonne colonne;
+        colonne.Inizializza();
+        Giocata(colonne, 1, 120);
+        {
+            QFile file(b.cartella.Percorso("giocata.Tnc"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(ScriviGiocataCondizionata(file, giocata, colonne));
+        }
+        giocata.K = 7;
+        {
+            QFile file(b.cartella.Percorso("sette.Tnc"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(ScriviGiocataCondizionata(file, giocata, colonne));
+        }
+        TFormControllaEstrazione controllo(6, CartellaGioco(6) + QStringLiteral("/10F5R.cmb"),
+                                           QStringLiteral("10F5R.cmb"),
+                                           NumeriDi({3, 8, 15, 22, 29, 33, 41, 47, 52, 60}));
+        controllo.show();
+        controllo.CaricaGiocata(b.cartella.Percorso("giocata.Tnc"));
+        QVERIFY(
+            C<QLabel>(&controllo, "LabelGiocata")->text().contains(QStringLiteral("condizionato")));
+        const std::vector<int> estratti{7, 3, 12, 18, 25, 33};
+        auto* caselle = C<TLCasSelector>(&controllo, "Estratti");
+        for (int k = 1; k <= 6; ++k)
+            caselle->Casella(k)->setText(QString::number(estratti[std::size_t(k - 1)]));
+        QVERIFY(controllo.Controlla());
+        const TEsitoEstrazione attesa = ControllaEstrazione(colonne, estratti, NumeriDi(Giocatore));
+        QCOMPARE(controllo.Esito().Combinazioni, attesa.Combinazioni);
+        QVERIFY(C<QLabel>(&controllo, "LabelRiepilogo")
+                    ->text()
+                    .contains(QStringLiteral("non ha la garanzia")));
+        QVERIFY_THROWS_EXCEPTION(EErroreIO,
+                                 controllo.CaricaGiocata(b.cartella.Percorso("sette.Tnc")));
+        b.cartella.Scrivi("assente.Tnm", [] {
+            TDatiGioco dati;
+            dati.Versione = 100;
+            dati.Gioco = 1;
+            dati.NomeSistema = QStringLiteral("99F5R.cmb"); // no such system
+            dati.Numeri = NumeriDi({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            ScriviDatiGioco(buffer, dati);
+            return buffer.data();
+        }());
+        QVERIFY_THROWS_EXCEPTION(EErroreIO,
+                                 controllo.CaricaGiocata(b.cartella.Percorso("assente.Tnm")));
+        QVERIFY(controllo.Controlla());
+        QCOMPARE(controllo.Esito().Combinazioni, attesa.Combinazioni); // still the saved play
+
+        {
+            TArchivioEstrazioni archivio(TArchivioEstrazioni::PercorsoPredefinito());
+            TEstrazione e;
+            e.Data = QDate(2024, 5, 2);
+            e.Quanti = 6;
+            std::copy(estratti.begin(), estratti.end(), e.Numeri.begin());
+            std::sort(e.Numeri.begin(), e.Numeri.begin() + 6); // a draw is stored in order
+            archivio.Aggiungi(6, e);
+        }
+        TArchivioEstrazioni archivio(TArchivioEstrazioni::PercorsoPredefinito());
+        TFormVerificaArchivio verifica(
+            6, CartellaGioco(6) + QStringLiteral("/10F5R.cmb"), QStringLiteral("10F5R.cmb"),
+            NumeriDi({3, 8, 15, 22, 29, 33, 41, 47, 52, 60}), Gioco, archivio);
+        verifica.show();
+        verifica.CaricaGiocata(b.cartella.Percorso("giocata.Tnc"));
+        QVERIFY_THROWS_EXCEPTION(EErroreIO,
+                                 verifica.CaricaGiocata(b.cartella.Percorso("assente.Tnm")));
+        verifica.Verifica();
+        const TVerificaArchivio risultato = verifica.Risultato();
+        const TVerificaArchivio attesoArchivio =
+            VerificaSuArchivio(colonne, verifica.Estrazioni(), 6);
+        QCOMPARE(risultato.Combinazioni, qint64(120));
+        QCOMPARE(risultato.Migliore, attesoArchivio.Migliore);
+        QCOMPARE(risultato.Totali, attesoArchivio.Totali);
     }
 
     // The price of a combination is set for the game beside its list, kept in the program's
