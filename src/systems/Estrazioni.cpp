@@ -99,6 +99,43 @@ int PrimaData(const QStringList& campi) {
     return -1;
 }
 
+bool ConParole(const QString& riga) {
+    return std::any_of(riga.begin(), riga.end(), [](QChar c) { return c.isLetter(); });
+}
+
+// Whether a column beside the draws counts them: line after line its number rises by one (or
+// falls by one, newest first), starting again from 1 at most once, for a new year. Over many
+// lines, gaps are allowed and one step out of order; over a few, nothing tells such a column
+// from the lowest drawn number unless it steps by one, and nothing is said (no value) when
+// it is in order with gaps; below four lines, nothing is said at all.
+std::optional<bool> ContaLeEstrazioni(const std::vector<int>& valori) {
+    const int passi = static_cast<int>(valori.size()) - 1;
+    if (passi < 3)
+        return std::nullopt;
+    for (const int verso : {1, -1}) {
+        int fuori = 0, perUno = 0;
+        bool ripartita = false;
+        for (int i = 0; i < passi; ++i) {
+            const int da = valori[std::size_t(i)], a = valori[std::size_t(i + 1)];
+            const int passo = (a - da) * verso;
+            if (passo == 1)
+                ++perUno;
+            else if (passo > 1)
+                continue;
+            else if (!ripartita && (verso > 0 ? a == 1 : da == 1))
+                ripartita = true;
+            else
+                ++fuori;
+        }
+        if (passi >= 7 ? fuori <= 1 : fuori == 0) {
+            if (passi >= 7 || perUno * 2 >= passi)
+                return true;
+            return std::nullopt;
+        }
+    }
+    return false;
+}
+
 QString Numero(int n) {
     return LocaleEdizione().toString(n);
 }
@@ -227,17 +264,29 @@ TFormatoEstrazioni RiconosciFormato(const QStringList& righe, int K) {
                          : ovunque(u',')  ? QChar(u',')
                                           : QChar(u' ');
 
-    // A first line without a date names the columns.
-    QStringList intestazione;
+    // The lines before the first draw that hold words and no date name the columns (the last
+    // of them) or title the file. A line without words is no header: a draw badly written.
+    auto conData = [&](qsizetype r) {
+        return PrimaData(Campi(campione[r], formato.Separatore)) >= 0;
+    };
     qsizetype primaDati = 0;
-    if (PrimaData(Campi(campione[0], formato.Separatore)) < 0) {
-        formato.Intestazione = true;
-        intestazione = Campi(campione[0], formato.Separatore);
-        primaDati = 1;
-    }
-    if (primaDati >= campione.size())
+    while (primaDati < campione.size() && !conData(primaDati) && ConParole(campione[primaDati]))
+        ++primaDati;
+    qsizetype primaData = primaDati;
+    while (primaData < campione.size() && !conData(primaData))
+        ++primaData;
+    if (primaData >= campione.size()) {
+        // No draw to find the columns from: a first line without a date is the header.
+        formato.Intestazione = !conData(0);
+        formato.RigheIntestazione = formato.Intestazione ? 1 : 0;
         return formato;
-    const QStringList campi = Campi(campione[primaDati], formato.Separatore);
+    }
+    formato.Intestazione = primaDati > 0;
+    formato.RigheIntestazione = static_cast<int>(primaDati);
+    QStringList intestazione;
+    if (primaDati > 0)
+        intestazione = Campi(campione[primaDati - 1], formato.Separatore);
+    const QStringList campi = Campi(campione[primaData], formato.Separatore);
     formato.Colonne = static_cast<int>(campi.size());
 
     int data = -1, numeroAnno = -1, extra = -1;
@@ -265,22 +314,31 @@ TFormatoEstrazioni RiconosciFormato(const QStringList& righe, int K) {
     const bool perNome = numeroAnno >= 0 || extra >= 0;
     const int m = static_cast<int>(altre.size());
     std::size_t primo = 0;
-    if (!perNome && m > K) {
-        // Without names: a number before the date, or a first one above any number of the
-        // game, is the draw's number in the year; one after the K numbers is the extra.
+    if (numeroAnno < 0 && m > K) {
+        // A number more than the game's: the first is the draw's number in the year when it
+        // stands before the date, is above any number of the game or counts the draws line by
+        // line. Over a few lines that tell nothing, a file without names has it when it holds
+        // two more numbers than the game's (the other is the extra).
         bool grande = false;
-        for (qsizetype r = primaDati; r < campione.size(); ++r) {
+        std::vector<int> valori;
+        for (qsizetype r = primaData; r < campione.size(); ++r) {
             const QStringList c = Campi(campione[r], formato.Separatore);
-            if (altre[0] < c.size())
-                grande |= Intero(c[altre[0]]).value_or(0) > MassimoNumero;
+            if (altre[0] >= c.size() || data >= c.size() || !LeggiData(c[data]))
+                continue;
+            if (const std::optional<int> v = Intero(c[altre[0]])) {
+                grande |= *v > MassimoNumero;
+                valori.push_back(*v);
+            }
         }
-        if (altre[0] < data || grande || m >= K + 2) {
+        const bool numero =
+            altre[0] < data || grande || ContaLeEstrazioni(valori).value_or(!perNome && m >= K + 2);
+        if (numero) {
             numeroAnno = altre[0];
             primo = 1;
         }
-        if (static_cast<int>(primo) + K < m)
-            extra = altre[primo + std::size_t(K)];
     }
+    if (!perNome && static_cast<int>(primo) + K < m)
+        extra = altre[primo + std::size_t(K)];
     if (m - static_cast<int>(primo) < K)
         return formato; // not enough numbers beside the date
     // The K numbers stand side by side.
@@ -364,11 +422,11 @@ TLetturaEstrazioni LeggiEstrazioni(const QByteArray& byte, int K) {
     testo.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     const QStringList righe = testo.split(u'\n');
     lettura.Formato = RiconosciFormato(righe, K);
-    bool intestazioneSaltata = !lettura.Formato.Intestazione;
-    std::map<QDate, std::size_t> perData; // the draw of each date, by its place
+    int intestazione = lettura.Formato.RigheIntestazione; // header lines still to pass
+    std::map<QDate, std::size_t> perData;                 // the draw of each date, by its place
     for (int i = 0; i < righe.size(); ++i) {
-        if (!intestazioneSaltata && !Vuota(righe[i])) {
-            intestazioneSaltata = true;
+        if (intestazione > 0 && !Vuota(righe[i])) {
+            --intestazione;
             continue;
         }
         const TRigaLetta letta = LeggiRigaEstrazione(righe[i], lettura.Formato, K);

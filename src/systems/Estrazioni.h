@@ -40,7 +40,8 @@ std::optional<QDate> LeggiData(QStringView testo);
 // Where the reader finds the fields of a line.
 struct TFormatoEstrazioni {
     QChar Separatore;          // ';', ',', '\t', or ' ' for any run of blanks
-    bool Intestazione = false; // the first line names the columns
+    bool Intestazione = false; // the first lines name the columns (and may title the file)
+    int RigheIntestazione = 0; // how many lines, not counting blank ones, the header takes
     int ColonnaData = -1;
     int ColonnaNumeroAnno = -1; // -1: none
     int PrimaColonnaNumeri = -1;

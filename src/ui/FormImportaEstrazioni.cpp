@@ -63,15 +63,15 @@ TFormImportaEstrazioni::TFormImportaEstrazioni(const QString& nomeFile, const QB
     QString testo = TestoFileEstrazioni(contenuto.left(64 * 1024));
     testo.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     const QStringList righe = testo.split(u'\n');
-    bool intestazione = lettura_.Formato.Intestazione;
+    int intestazione = lettura_.Formato.RigheIntestazione; // header lines still to show
     int mostrate = 0;
     for (int i = 0; i < righe.size() && mostrate < RigheAnteprima; ++i) {
         if (righe[i].trimmed().isEmpty())
             continue;
         Anteprima->setRowCount(mostrate + 1);
         Anteprima->setItem(mostrate, 0, Voce(Numero(i + 1)));
-        if (intestazione) {
-            intestazione = false;
+        if (intestazione > 0) {
+            --intestazione;
             Anteprima->setItem(mostrate, 1, Voce(Traduci(QStringLiteral("(intestazione)"))));
         } else {
             const TRigaLetta letta = LeggiRigaEstrazione(righe[i], lettura_.Formato, K);

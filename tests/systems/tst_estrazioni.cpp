@@ -80,6 +80,26 @@ private slots:
             << QByteArray("Data;Ruota;1;2;3;4;5\n12/03/2023;Bari;3;8;15;22;29\n"
                           "14/03/2023;Bari;1;2;3;4;5\n")
             << 5 << ";" << true << 0 << 0;
+        // Without names, a column beside the drawn numbers is the number in the year when it
+        // counts the draws (up, or down across a new year), and otherwise one more number.
+        QTest::newRow("no header, number in the year after the date, no extra")
+            << QByteArray("12/03/2023;30;3;8;15;22;29;33\n14/03/2023;31;1;2;3;4;5;6\n"
+                          "16/03/2023;32;7;9;40;41;60;61\n18/03/2023;33;2;4;6;8;10;12\n")
+            << 6 << ";" << false << 30 << 0;
+        QTest::newRow("no header, newest first across a new year")
+            << QByteArray("12/03/2023 2 3 8 15 22 29 33\n10/03/2023 1 1 2 3 4 5 6\n"
+                          "30/12/2022 88 7 9 40 41 60 61\n28/12/2022 87 2 4 6 8 10 12\n")
+            << 6 << " " << false << 2 << 0;
+        QTest::newRow("no header, an extra and one more number")
+            << QByteArray("12/03/2023,3,8,15,22,29,33,41,7\n14/03/2023,5,6,23,40,51,77,2,13\n"
+                          "16/03/2023,1,9,40,41,60,61,70,18\n18/03/2023,12,14,16,18,20,22,3,4\n"
+                          "21/03/2023,2,44,45,46,47,48,1,9\n23/03/2023,20,21,30,31,50,51,5,81\n"
+                          "25/03/2023,7,17,27,37,47,57,67,1\n28/03/2023,4,8,12,16,20,24,28,33\n")
+            << 6 << "," << false << 0 << 41;
+        QTest::newRow("a title above the header")
+            << QByteArray("Estrazioni del 2023\r\n\r\nData;N1;N2;N3;N4;N5;N6;Jolly\r\n"
+                          "12/03/2023;3;8;15;22;29;33;41\r\n14/03/2023;1;2;3;4;5;6;7\r\n")
+            << 6 << ";" << true << 0 << 41;
         QTest::newRow("quoted fields")
             << QByteArray("\"Data\",\"N1\",\"N2\",\"N3\",\"N4\",\"N5\",\"N6\",\"N7\"\n"
                           "\"12/03/2023\",\"3\",\"8\",\"15\",\"22\",\"29\",\"33\",\"41\"\n")
@@ -183,6 +203,17 @@ private slots:
         QCOMPARE(l.Estrazioni.size(), std::size_t(2));
         QCOMPARE(l.Ripetute, 1);
         QVERIFY(l.Scartate.empty());
+    }
+
+    // A first line without words and without a date is a draw badly written, not a header:
+    // it is told with its reason and the draws after it are read.
+    void primaRigaSbagliata() {
+        const TLetturaEstrazioni l = LeggiEstrazioni(
+            "31/02/2023;1;2;3;4;5;6\n12/03/2023;3;8;15;22;29;33\n14/03/2023;1;2;3;4;5;6\n", 6);
+        QVERIFY(!l.Formato.Intestazione);
+        QCOMPARE(l.Scartate.size(), std::size_t(1));
+        QCOMPARE(l.Scartate[0].Messaggio(), QStringLiteral("riga 1: 31/02/2023 non è una data"));
+        QCOMPARE(l.Estrazioni.size(), std::size_t(2));
     }
 
     // Nothing to read: no format, every line said so; an empty file, nothing at all.
