@@ -293,7 +293,10 @@ TEsitoImportazione TArchivioEstrazioni::Importa(int K, const std::vector<TEstraz
         const auto [posto, nuova] = presenti.try_emplace(e.Data, e);
         if (!nuova) {
             ++esito.GiaPresenti;
-            esito.Diverse += posto->second.Numeri != e.Numeri || posto->second.Extra != e.Extra;
+            // An extra number known on one side only does not make another draw.
+            const TEstrazione& presente = posto->second;
+            esito.Diverse += presente.Numeri != e.Numeri ||
+                             (presente.Extra != 0 && e.Extra != 0 && presente.Extra != e.Extra);
             continue;
         }
         Lega(q, K, e);

@@ -27,7 +27,7 @@ public:
 struct TEsitoImportazione {
     int Aggiunte = 0;
     // Draws whose date the archive already held: skipped. Diverse of them held other numbers
-    // than the archive's, which were kept.
+    // than the archive's (or another extra number), which were kept.
     int GiaPresenti = 0;
     int Diverse = 0;
     bool Interrotta = false; // stopped by the player: nothing was written

@@ -112,11 +112,23 @@ private slots:
         std::vector<TEstrazione> ancora(sei.begin(), sei.begin() + 50);
         ancora[7] = Estrazioni(1, ancora[7].Data, 99).front(); // the same date, other numbers
         QVERIFY(ancora[7].Numeri != sei[7].Numeri);
+        // The same numbers with an extra the archive lacks are the same draw; with another
+        // extra than the archive's, a different one.
+        auto altroExtra = [](const TEstrazione& e) {
+            for (int x = 1;; ++x)
+                if (x != e.Extra && std::find(e.Numeri.begin(), e.Numeri.begin() + e.Quanti, x) ==
+                                        e.Numeri.begin() + e.Quanti)
+                    return x;
+        };
+        QCOMPARE(sei[8].Extra, 0);
+        QVERIFY(sei[9].Extra != 0);
+        ancora[8].Extra = altroExtra(ancora[8]);
+        ancora[9].Extra = altroExtra(ancora[9]);
         ancora.push_back(Estrazioni(1, {2030, 1, 1}).front());
         esito = archivio.Importa(6, ancora);
         QCOMPARE(esito.Aggiunte, 1);
         QCOMPARE(esito.GiaPresenti, 50);
-        QCOMPARE(esito.Diverse, 1);
+        QCOMPARE(esito.Diverse, 2);
         QCOMPARE(archivio.Conta(6), qint64(301));
         QCOMPARE(archivio.Estrazioni(6, sei[7].Data, sei[7].Data).front(), sei[7]); // kept
     }
