@@ -27,6 +27,13 @@ bool ErroreDiDanno(const QSqlError& errore) {
     return codice == QStringLiteral("11") || codice == QStringLiteral("26");
 }
 
+// What is wrong with a damaged file, in the program's words.
+QString MotivoDanno(const QSqlError& errore) {
+    return errore.nativeErrorCode() == QStringLiteral("26")
+               ? Traduci(QStringLiteral("il file non è un archivio di estrazioni"))
+               : Traduci(QStringLiteral("il contenuto del file è rovinato"));
+}
+
 QString TestoNumeri(const TEstrazione& e) {
     return e.TestoNumeri();
 }
@@ -152,18 +159,18 @@ void TArchivioEstrazioni::Prepara() {
     QSqlDatabase db = QSqlDatabase::database(connessione_, false);
     if (!db.open()) {
         if (ErroreDiDanno(db.lastError()))
-            throw EArchivioDanneggiato(db.lastError().databaseText(), {});
+            throw EArchivioDanneggiato(MotivoDanno(db.lastError()), {});
         Fallito(Traduci(QStringLiteral("Impossibile aprire l'archivio delle estrazioni")));
     }
     QSqlQuery q(db);
     // The first read of the file finds out whether it is a database at all.
     if (!q.exec(QStringLiteral("PRAGMA quick_check"))) {
         if (ErroreDiDanno(q.lastError()))
-            throw EArchivioDanneggiato(q.lastError().databaseText(), {});
+            throw EArchivioDanneggiato(MotivoDanno(q.lastError()), {});
         Fallito(Traduci(QStringLiteral("Impossibile aprire l'archivio delle estrazioni")));
     }
     if (!q.next() || q.value(0).toString() != QStringLiteral("ok"))
-        throw EArchivioDanneggiato(q.value(0).toString(), {});
+        throw EArchivioDanneggiato(Traduci(QStringLiteral("il contenuto del file è rovinato")), {});
     q.finish();
     if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
         Fallito(Traduci(QStringLiteral("Impossibile aprire l'archivio delle estrazioni")));

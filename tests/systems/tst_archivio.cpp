@@ -180,15 +180,29 @@ private slots:
 
     // A damaged file is set aside whole under another name and reported; the next opening
     // makes a new, empty archive.
+    // The reason is the program's own.
     void danneggiato_data() {
         QTest::addColumn<QByteArray>("contenuto");
-        QTest::newRow("not a database") << QByteArray("questo non è un archivio\n").repeated(200);
+        QTest::addColumn<QString>("motivo");
+        const QString nonArchivio = QStringLiteral("il file non è un archivio di estrazioni");
+        const QString rovinato = QStringLiteral("il contenuto del file è rovinato");
+        QTest::newRow("not a database")
+            << QByteArray("questo non è un archivio\n").repeated(200) << nonArchivio;
         QByteArray pagine(8192, '\x5a');
         pagine.replace(0, 16, QByteArray("SQLite format 3\0", 16));
-        QTest::newRow("a database's header, pages of noise") << pagine;
+        QTest::newRow("a database's header, pages of noise") << pagine << nonArchivio;
+        // An archive of ours cut short, as a full disk or a copy broken off leaves it.
+        QTemporaryDir cartella;
+        {
+            TArchivioEstrazioni archivio(cartella.filePath("intero.db"));
+            archivio.Importa(6, Estrazioni(3000));
+        }
+        const QByteArray intero = Contenuto(cartella.filePath("intero.db"));
+        QTest::newRow("an archive cut short") << intero.left(intero.size() / 2) << rovinato;
     }
     void danneggiato() {
         QFETCH(QByteArray, contenuto);
+        QFETCH(QString, motivo);
         QTemporaryDir cartella;
         const QString percorso = cartella.filePath("estrazioni.db");
         {
@@ -203,6 +217,8 @@ private slots:
         } catch (const EArchivioDanneggiato& e) {
             accantonato = e.Accantonato;
             QVERIFY(e.Messaggio().contains(QStringLiteral("danneggiato")));
+            QVERIFY2(e.Messaggio().contains(QStringLiteral("danneggiato (%1)").arg(motivo)),
+                     qPrintable(e.Messaggio()));
             QVERIFY(e.Messaggio().contains(accantonato));
         }
         QVERIFY(!QFileInfo::exists(percorso));
