@@ -23,6 +23,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QTableWidget>
 
 namespace {
@@ -36,6 +37,14 @@ QTableWidgetItem* Voce(const QString& testo) {
     auto* voce = new QTableWidgetItem(testo);
     voce->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     return voce;
+}
+
+// The row of the draw of a date among those shown; -1 when it is not shown.
+int RigaDellaData(const std::vector<TEstrazione>& mostrate, QDate data) {
+    for (std::size_t r = 0; r < mostrate.size(); ++r)
+        if (mostrate[r].Data == data)
+            return static_cast<int>(r);
+    return -1;
 }
 
 } // namespace
@@ -232,15 +241,23 @@ void TFormArchivio::EsportaIn(const QString& file) const {
         throw EErroreIO(Traduci(QStringLiteral("Errore Durante la Scrittura del File")) + u'.');
 }
 
+void TFormArchivio::ScegliRiga(int riga) {
+    if (riga < 0 || riga >= Tabella->rowCount())
+        return;
+    Tabella->selectRow(riga);
+    Tabella->scrollToItem(Tabella->item(riga, 0));
+}
+
 void TFormArchivio::BtnAggiungiClick() {
     TEstrazione nuova;
     nuova.Data = QDate::currentDate();
     TFormEstrazione dialogo(Gioco(), nuova, this);
+    dialogo.Registra = [this](const TEstrazione& e) { archivio_.Aggiungi(Gioco(), e); };
     if (dialogo.exec() != QDialog::Accepted)
         return;
-    archivio_.Aggiungi(Gioco(), dialogo.Estrazione());
     ImpostaIntervallo();
     AggiornaGriglia();
+    ScegliRiga(RigaDellaData(mostrate_, dialogo.Estrazione().Data));
 }
 
 void TFormArchivio::BtnCorreggiClick() {
@@ -249,10 +266,13 @@ void TFormArchivio::BtnCorreggiClick() {
         return;
     const TEstrazione vecchia = *scelta;
     TFormEstrazione dialogo(Gioco(), vecchia, this);
+    dialogo.Registra = [this, &vecchia](const TEstrazione& e) {
+        archivio_.Correggi(Gioco(), vecchia.Data, e);
+    };
     if (dialogo.exec() != QDialog::Accepted)
         return;
-    archivio_.Correggi(Gioco(), vecchia.Data, dialogo.Estrazione());
     AggiornaGriglia();
+    ScegliRiga(RigaDellaData(mostrate_, dialogo.Estrazione().Data));
 }
 
 void TFormArchivio::BtnCancellaClick() {
@@ -260,6 +280,7 @@ void TFormArchivio::BtnCancellaClick() {
     if (!scelta)
         return;
     const TEstrazione vecchia = *scelta;
+    const int riga = static_cast<int>(scelta - mostrate_.data());
     if (QMessageBox::question(this, TitoloApplicazione(),
                               Traduci(QStringLiteral("Cancellare l'estrazione del %1?"))
                                   .arg(vecchia.Data.toString(QStringLiteral("dd/MM/yyyy"))),
@@ -267,5 +288,9 @@ void TFormArchivio::BtnCancellaClick() {
                               QMessageBox::No) != QMessageBox::Yes)
         return;
     archivio_.Cancella(Gioco(), vecchia.Data);
+    // The grid stays where it was, the next older draw chosen in the place of the one deleted.
+    const int posto = Tabella->verticalScrollBar()->value();
     AggiornaGriglia();
+    Tabella->verticalScrollBar()->setValue(posto);
+    ScegliRiga(std::min(riga, Tabella->rowCount() - 1));
 }

@@ -34,6 +34,8 @@ private:
     void ImpostaIntervallo();
     // The draw of the grid's selected row; nothing when none is selected.
     const TEstrazione* Selezionata() const;
+    // Chooses the row and brings it into sight, when the grid has it.
+    void ScegliRiga(int riga);
     void BtnImportaClick();
     void BtnEsportaClick();
     void BtnAggiungiClick();

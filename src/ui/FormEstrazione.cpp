@@ -62,8 +62,11 @@ TFormEstrazione::TFormEstrazione(int K, const TEstrazione& estrazione, QWidget* 
     auto* HelpBtn = Pulsante(this, "HelpBtn", {290, 160, 100, 29}, QStyle::SP_DialogHelpButton);
     HelpBtn->setText(Traduci(QStringLiteral("Aiuto")));
     CollegaComando(BtnOK, this, [this] {
-        if (Acquisisce())
-            accept();
+        if (!Acquisisce())
+            return;
+        if (Registra)
+            Registra(estrazione_);
+        accept();
     });
     connect(BtnAnnulla, &QPushButton::clicked, this, &QDialog::reject);
     CollegaAiuto(this, HelpBtn, ArgomentoAiutoArchivio);

@@ -3,6 +3,7 @@
 #include "systems/Estrazioni.h"
 
 #include <QDialog>
+#include <functional>
 
 class QDateEdit;
 class QSpinBox;
@@ -18,6 +19,10 @@ public:
     // Checks the boxes: false, with the reason shown, when they hold no valid draw.
     bool Acquisisce();
     const TEstrazione& Estrazione() const { return estrazione_; }
+
+    // Where OK puts the draw before the dialog closes (the archive). When it refuses the draw,
+    // its error is shown over the dialog, which stays open with what was typed.
+    std::function<void(const TEstrazione&)> Registra;
 
 private:
     int K_;

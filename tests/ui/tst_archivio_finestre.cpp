@@ -208,19 +208,25 @@ private slots:
         QVERIFY(!dialogo.Acquisisce());
         QCOMPARE(avvisi.Messaggi.size(), 1);
 
-        // The newest row corrected onto the date of the other draw: refused, both kept.
+        // The newest row corrected onto the date of the other draw: refused over the dialog,
+        // which stays open with what was typed; then moved back to its own date from there.
         griglia->selectRow(0);
         QString errore;
-        RispondiInSequenza(
-            {scrivi({2022, 5, 3}, {44, 12, 90, 7, 31}, 8), Premi(QMessageBox::Ok, &errore)});
+        QList<int> rimasti;
+        RispondiInSequenza({scrivi({2022, 5, 3}, {44, 12, 89, 7, 31}, 0),
+                            Premi(QMessageBox::Ok, &errore), [&](QWidget* m) {
+                                QCOMPARE(archivio.Conta(5), qint64(2));
+                                auto* caselle = Figlio<TLCasSelector>(m, "Numeri");
+                                for (int k = 1; k <= 5; ++k)
+                                    rimasti.append(caselle->Casella(k)->text().toInt());
+                                Figlio<QDateEdit>(m, "DataEstrazione")->setDate({2022, 5, 7});
+                                Clic(m, "BtnOK");
+                            }});
         Clic(&f, "BtnCorreggi");
         QVERIFY(errore.contains(QStringLiteral("già un'estrazione del 03/05/2022")));
-        QCOMPARE(archivio.Conta(5), qint64(2));
-        // Corrected for real.
-        griglia->selectRow(0);
-        RispondiAlProssimoModale(scrivi({2022, 5, 7}, {44, 12, 89, 7, 31}, 0));
-        Clic(&f, "BtnCorreggi");
+        QCOMPARE(rimasti, (QList<int>{44, 12, 89, 7, 31}));
         QCOMPARE(archivio.Estrazioni(5).back(), Estrazione({2022, 5, 7}, {7, 12, 31, 44, 89}));
+        QCOMPARE(archivio.Conta(5), qint64(2));
         QCOMPARE(griglia->item(0, 2)->text().simplified(), QStringLiteral("7 12 31 44 89"));
 
         griglia->selectRow(1);
@@ -228,6 +234,50 @@ private slots:
         Clic(&f, "BtnCancella");
         QCOMPARE(archivio.Estrazioni(5),
                  std::vector<TEstrazione>{Estrazione({2022, 5, 7}, {7, 12, 31, 44, 89})});
+    }
+
+    // Deep in a long archive, a draw corrected stays in sight and chosen, and after a draw is
+    // deleted the grid keeps its place with the next older draw chosen.
+    void postoNellaGriglia() {
+        TCartellaProva cartella;
+        TArchivioEstrazioni archivio(TArchivioEstrazioni::PercorsoPredefinito());
+        std::vector<TEstrazione> estrazioni;
+        for (int i = 0; i < 300; ++i)
+            estrazioni.push_back(
+                Estrazione(QDate(2010, 1, 1).addDays(2 * i), {1 + i % 80, 82, 83, 84, 85, 86}));
+        archivio.Importa(6, estrazioni);
+        TFormArchivio f(6, archivio);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto* griglia = Figlio<QTableWidget>(&f, "Tabella");
+        auto inVista = [griglia](int riga) {
+            const QRect cella = griglia->visualRect(griglia->model()->index(riga, 0));
+            return griglia->viewport()->rect().contains(cella);
+        };
+        griglia->scrollToBottom();
+        const int scelta = 280; // far below the rows shown first
+        griglia->selectRow(scelta);
+        const QDate data = f.Mostrate()[scelta].Data;
+        RispondiAlProssimoModale([](QWidget* m) {
+            auto* caselle = Figlio<TLCasSelector>(m, "Numeri");
+            caselle->Casella(6)->clear();
+            QTest::keyClicks(caselle->Casella(6), "87");
+            Clic(m, "BtnOK");
+        });
+        Clic(&f, "BtnCorreggi");
+        QCOMPARE(f.Mostrate()[scelta].Numeri[5], quint8(87));
+        QCOMPARE(griglia->currentRow(), scelta);
+        QVERIFY(griglia->item(scelta, 0)->isSelected());
+        QVERIFY(inVista(scelta));
+        QCOMPARE(griglia->item(scelta, 0)->text(), data.toString("dd/MM/yyyy"));
+
+        RispondiAlProssimoModale(Premi(QMessageBox::Yes));
+        Clic(&f, "BtnCancella");
+        QCOMPARE(archivio.Conta(6), qint64(299));
+        QVERIFY(griglia->item(scelta, 0)->isSelected());
+        QCOMPARE(f.Mostrate()[scelta].Data, data.addDays(-2));
+        QVERIFY(inVista(scelta));
+        QVERIFY(Figlio<QPushButton>(&f, "BtnCancella")->isEnabled());
     }
 
     // The draws shown exported, then imported into another archive: the same draws.
