@@ -73,7 +73,7 @@ TFormStatistiche::TFormStatistiche(int K, int caselle, TArchivioEstrazioni& arch
         double attesa = -1;
         if (misura == TMisura::Uscite && contate_ > 0)
             attesa = double(contate_) * K_ / 90.0;
-        else if (misura == TMisura::Frequenza)
+        else if (misura == TMisura::Frequenza && contate_ > 0)
             attesa = 100.0 * K_ / 90.0;
         DisegnaGraficoNumeri(p, area, valori, scelti, ComboMisura->currentText(), attesa);
     };
@@ -98,10 +98,9 @@ TFormStatistiche::TFormStatistiche(int K, int caselle, TArchivioEstrazioni& arch
     SpinQuanti = Crea<QSpinBox>(this, "SpinQuanti", {720, 268, 90, 24});
     SpinQuanti->setRange(1, 90);
     SpinQuanti->setValue(std::clamp(caselle, 1, 90));
-    auto* BtnRitardatari =
-        Pulsante(this, "BtnRitardatari", {620, 298, 190, 29}, QStyle::SP_ArrowDown);
+    BtnRitardatari = Pulsante(this, "BtnRitardatari", {620, 298, 190, 29}, QStyle::SP_ArrowDown);
     BtnRitardatari->setText(Traduci(QStringLiteral("I più ritardatari")));
-    auto* BtnFrequenti = Pulsante(this, "BtnFrequenti", {620, 332, 190, 29}, QStyle::SP_ArrowUp);
+    BtnFrequenti = Pulsante(this, "BtnFrequenti", {620, 332, 190, 29}, QStyle::SP_ArrowUp);
     BtnFrequenti->setText(Traduci(QStringLiteral("I più frequenti")));
     auto* BtnNessuno =
         Pulsante(this, "BtnNessuno", {620, 366, 190, 29}, QStyle::SP_DialogResetButton);
@@ -163,8 +162,8 @@ void TFormStatistiche::Aggiorna() {
             intervallo.push_back(e);
     contate_ = static_cast<qint64>(intervallo.size());
     statistiche_ = StatisticheNumeri(intervallo, K_);
-    LabelEstrazioni->setText(Traduci(QStringLiteral("%1 estrazioni contate"))
-                                 .arg(LocaleEdizione().toString(contate_)));
+    LabelEstrazioni->setText(
+        Traduci(QStringLiteral("%1 estrazioni contate")).arg(LocaleEdizione().toString(contate_)));
 
     const std::vector<int> scelti = Scelti();
     const QSignalBlocker fermo(Tabella);
@@ -183,12 +182,18 @@ void TFormStatistiche::Aggiorna() {
         Tabella->setItem(
             r, CRitardoMassimo,
             new TVoceNumerica(double(s.RitardoMassimo), locale.toString(s.RitardoMassimo)));
-        Tabella->setItem(r, CFrequenza, new TVoceNumerica(s.Frequenza, Percento(s.Frequenza)));
+        // Without a draw there is no frequency to show, nor any to set against the expected.
+        Tabella->setItem(
+            r, CFrequenza,
+            new TVoceNumerica(s.Frequenza, contate_ > 0 ? Percento(s.Frequenza) : QString()));
         const double scarto = s.FrequenzaAttesa > 0 ? s.Frequenza / s.FrequenzaAttesa - 1 : 0;
-        Tabella->setItem(r, CScarto,
-                         new TVoceNumerica(scarto, (scarto >= 0 ? QStringLiteral("+") : QString()) +
-                                                       Percento(scarto)));
+        QString testoScarto;
+        if (contate_ > 0)
+            testoScarto = (scarto >= 0 ? QStringLiteral("+") : QString()) + Percento(scarto);
+        Tabella->setItem(r, CScarto, new TVoceNumerica(scarto, testoScarto));
     }
+    BtnRitardatari->setEnabled(contate_ > 0);
+    BtnFrequenti->setEnabled(contate_ > 0);
     Tabella->setSortingEnabled(true);
     for (int r = 0; r < Tabella->rowCount(); ++r)
         if (std::find(scelti.begin(), scelti.end(), Tabella->item(r, CNumero)->text().toInt()) !=

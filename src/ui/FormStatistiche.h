@@ -56,5 +56,7 @@ private:
     QTableWidget* Tabella = nullptr;
     QSpinBox* SpinQuanti = nullptr;
     QLabel* LabelScelti = nullptr;
+    QPushButton* BtnRitardatari = nullptr;
+    QPushButton* BtnFrequenti = nullptr;
     QPushButton* BtnInvia = nullptr;
 };

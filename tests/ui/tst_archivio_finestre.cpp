@@ -394,6 +394,37 @@ private slots:
         QCOMPARE(f.Inviati(), (std::vector<int>{1, 2, 3}));
     }
 
+    // Dates with no draw: no frequency and nothing against the expected one is made up, and
+    // there is nothing to choose the most absent or most frequent from.
+    void statisticheSenzaEstrazioni() {
+        TCartellaProva cartella;
+        TArchivioEstrazioni archivio(TArchivioEstrazioni::PercorsoPredefinito());
+        archivio.Importa(5, {Estrazione({2023, 1, 3}, {1, 2, 3, 4, 6}),
+                             Estrazione({2023, 1, 5}, {1, 2, 3, 4, 5})});
+        TFormStatistiche f(5, 5, archivio);
+        f.show();
+        auto* tabella = Figlio<QTableWidget>(&f, "Tabella");
+        auto testi = [tabella](int colonna) {
+            QStringList t;
+            for (int r = 0; r < tabella->rowCount(); ++r)
+                t.append(tabella->item(r, colonna)->text());
+            t.removeDuplicates();
+            return t;
+        };
+        Figlio<QDateEdit>(&f, "DataDal")->setDate({2020, 1, 1});
+        Figlio<QDateEdit>(&f, "DataAl")->setDate({2020, 12, 31});
+        QCOMPARE(f.EstrazioniContate(), qint64(0));
+        QCOMPARE(tabella->rowCount(), 90);
+        QCOMPARE(testi(4), QStringList{QString()}); // frequency
+        QCOMPARE(testi(5), QStringList{QString()}); // against the expected
+        QVERIFY(!Figlio<QPushButton>(&f, "BtnRitardatari")->isEnabled());
+        QVERIFY(!Figlio<QPushButton>(&f, "BtnFrequenti")->isEnabled());
+        Figlio<QDateEdit>(&f, "DataAl")->setDate({2023, 12, 31});
+        QCOMPARE(f.EstrazioniContate(), qint64(2));
+        QVERIFY(!testi(5).contains(QString()));
+        QVERIFY(Figlio<QPushButton>(&f, "BtnRitardatari")->isEnabled());
+    }
+
     // F1 in each of the archive's windows opens the help at the archive's page.
     void aiuto() {
         TCartellaProva cartella;
