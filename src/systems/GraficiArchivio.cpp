@@ -32,7 +32,8 @@ QString Etichetta(double valore) {
 }
 
 // The frame of a chart: the plotting area inside margins for the marks, the horizontal lines
-// and the marks of the vertical scale 0..massimo.
+// and the marks of the vertical scale 0..massimo. The top line of text, above the plotting
+// area, holds the chart's title and legend, clear of the bars.
 QRectF Cornice(QPainter& p, const QRectF& area, double massimo, double passo, bool interi) {
     const QFontMetricsF misure(p.font(), p.device());
     const double alto = misure.height();
@@ -40,8 +41,8 @@ QRectF Cornice(QPainter& p, const QRectF& area, double massimo, double passo, bo
     for (double v = 0; v <= massimo + 1e-9; v += passo)
         sinistra =
             std::max(sinistra, misure.horizontalAdvance(Etichetta(interi ? std::round(v) : v)));
-    const QRectF grafico(area.left() + sinistra + alto * 0.6, area.top() + alto * 0.6,
-                         area.width() - sinistra - alto * 1.2, area.height() - alto * 2.2);
+    const QRectF grafico(area.left() + sinistra + alto * 0.6, area.top() + alto * 1.2,
+                         area.width() - sinistra - alto * 1.2, area.height() - alto * 2.8);
     p.fillRect(area, Qt::white);
     for (double v = 0; v <= massimo + 1e-9; v += passo) {
         const double y = grafico.bottom() - grafico.height() * (massimo > 0 ? v / massimo : 0);
@@ -149,15 +150,18 @@ void DisegnaGraficoNumeri(QPainter& p, const QRectF& area, const std::vector<dou
     }
     if (attesa >= 0) {
         const double y = g.bottom() - g.height() * attesa / massimo;
-        p.setPen(QPen(QColor(0, 150, 0), 0, Qt::DashLine));
+        const QPen tratteggio(QColor(0, 150, 0), 0, Qt::DashLine);
+        p.setPen(tratteggio);
         p.drawLine(QPointF(g.left(), y), QPointF(g.right(), y));
-        // On a white ground, so that the bars under it do not hide its letters.
+        // Its legend at the right of the title's line: a piece of the line and its word.
         const QString testo = Traduci(QStringLiteral("attesa"));
-        const double largo = misure.horizontalAdvance(testo) + 4;
-        const QRectF posto(g.right() - 4 - largo, y - misure.height(), largo, misure.height());
-        p.fillRect(posto, Qt::white);
+        const double largo = misure.horizontalAdvance(testo);
+        const double riga = area.top() + misure.height() / 2;
+        const double fine = g.right() - largo - misure.height() * 0.4;
+        p.drawLine(QPointF(fine - misure.height() * 2, riga), QPointF(fine, riga));
         p.setPen(QColor(0, 120, 0));
-        p.drawText(posto, Qt::AlignCenter, testo);
+        p.drawText(QRectF(g.right() - largo, area.top(), largo, misure.height()),
+                   Qt::AlignRight | Qt::AlignTop, testo);
     }
     p.setPen(Qt::black);
     p.drawText(QRectF(g.left() + 4, area.top(), g.width(), misure.height()),

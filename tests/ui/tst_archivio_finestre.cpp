@@ -8,6 +8,7 @@
 #include "support/Modali.h"
 #include "support/RegistroAvvisi.h"
 #include "systems/FileGioco.h"
+#include "systems/GraficiArchivio.h"
 #include "ui/ArchivioFinestre.h"
 #include "ui/FormArchivio.h"
 #include "ui/FormEstrazione.h"
@@ -423,6 +424,52 @@ private slots:
         QCOMPARE(f.EstrazioniContate(), qint64(2));
         QVERIFY(!testi(5).contains(QString()));
         QVERIFY(Figlio<QPushButton>(&f, "BtnRitardatari")->isEnabled());
+    }
+
+    // The charts' words stand clear of the bars: bars of the same height are drawn whole,
+    // under the title, the word of the expected line or anywhere else (the expected line
+    // itself crosses them, a pixel high).
+    void graficiInteri() {
+        auto altezze = [](const QImage& immagine, QColor colore) {
+            std::vector<int> colonne;
+            for (int x = 0; x < immagine.width(); ++x) {
+                int n = 0;
+                for (int y = 0; y < immagine.height(); ++y)
+                    n += immagine.pixelColor(x, y) == colore;
+                if (n > 0)
+                    colonne.push_back(n);
+            }
+            return colonne;
+        };
+        QImage numeri(800, 220, QImage::Format_RGB32);
+        numeri.fill(Qt::white);
+        {
+            QPainter p(&numeri);
+            DisegnaGraficoNumeri(p, QRectF(4, 4, 792, 212), std::vector<double>(90, 60.0),
+                                 std::vector<bool>(90, false), QStringLiteral("Uscite"), 50.0);
+        }
+        std::vector<int> colonne = altezze(numeri, BarraPremiata);
+        QVERIFY(colonne.size() > 300);
+        auto [basso, alto] = std::minmax_element(colonne.begin(), colonne.end());
+        QVERIFY2(*basso >= *alto - 1, qPrintable(QStringLiteral("%1 %2").arg(*basso).arg(*alto)));
+
+        std::vector<TEstrazione> estrazioni;
+        TVerificaArchivio v;
+        for (int i = 0; i < 300; ++i) {
+            estrazioni.push_back(Estrazione(QDate(2020, 1, 1).addDays(3 * i), {1, 2, 3, 4, 5, 6}));
+            v.Migliore.push_back(6);
+            v.PerLivello.push_back({});
+        }
+        QImage verifica(464, 240, QImage::Format_RGB32);
+        verifica.fill(Qt::white);
+        {
+            QPainter p(&verifica);
+            DisegnaGraficoVerifica(p, QRectF(4, 4, 456, 232), estrazioni, v);
+        }
+        colonne = altezze(verifica, BarraPremiata);
+        QVERIFY(colonne.size() > 300);
+        std::tie(basso, alto) = std::minmax_element(colonne.begin(), colonne.end());
+        QVERIFY2(*basso >= *alto - 1, qPrintable(QStringLiteral("%1 %2").arg(*basso).arg(*alto)));
     }
 
     // F1 in each of the archive's windows opens the help at the archive's page.
