@@ -226,6 +226,18 @@ QStringList TFormVerificaArchivio::Riepilogo() const {
     QStringList righe;
     righe.append(Traduci(QStringLiteral("Giocata: %1 (%2 combinazioni)"))
                      .arg(nome_, Numero(verifica_.Combinazioni)));
+    // The player's numbers, in the order of his boxes: what the text and the page record,
+    // twenty a line so that a line of the printed page holds them.
+    QStringList giocati;
+    for (int p = 1; p <= numeri_.PostiInUso(); ++p) {
+        giocati.append(QString::number(numeri_.Numero(p)));
+        if (giocati.size() == 20 || p == numeri_.PostiInUso()) {
+            righe.append(righe.size() == 1
+                             ? Traduci(QStringLiteral("Numeri giocati: %1")).arg(giocati.join(u' '))
+                             : giocati.join(u' '));
+            giocati.clear();
+        }
+    }
     const qint64 n = verifica_.Estrazioni();
     if (n == 0) {
         righe.append(Traduci(QStringLiteral("Nessuna estrazione dell'archivio nelle date scelte")));

@@ -328,6 +328,8 @@ private slots:
         QCOMPARE(v.EstrazioniPremiate, qint64(2));
         QCOMPARE(v.SerieSenzaPremi, qint64(1));
         const QString riepilogo = f.findChild<QLabel*>("LabelRiepilogo")->text();
+        QVERIFY(
+            riepilogo.contains(QStringLiteral("Numeri giocati: 3 8 15 22 29 33 41 47 52 60<br>")));
         QVERIFY(riepilogo.contains(QStringLiteral("Combinazioni con 6 numeri: 1")));
         QVERIFY(riepilogo.contains(QStringLiteral("Estrazioni con almeno un premio: 2 su 3")));
         QVERIFY(riepilogo.contains(QStringLiteral("Serie più lunga senza premi: 1 estrazioni")));
@@ -346,6 +348,8 @@ private slots:
         RispondiAlProssimoModale(ScegliFile(cartella.Percorso("verifica.Txt")));
         Clic(&f, "BtnSalva");
         const QByteArray testo = cartella.Leggi("verifica.Txt");
+        QVERIFY(testo.contains("Giocata: 10F5R.cmb (4 combinazioni)\r\n"
+                               "Numeri giocati: 3 8 15 22 29 33 41 47 52 60\r\n"));
         QVERIFY(testo.contains("Combinazioni con 6 numeri: 1 (il migliore in 1 estrazioni)\r\n"));
         QVERIFY(testo.contains("03/01/2023   3  8 15 22 29 33"));
 
