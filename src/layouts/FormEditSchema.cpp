@@ -1,5 +1,6 @@
 #include "FormEditSchema.h"
 
+#include "AnteprimaSchedina.h"
 #include "base/Avvisi.h"
 #include "base/Lingua.h"
 #include "base/Testi.h"
@@ -97,6 +98,7 @@ TFormEditSchema::TFormEditSchema(QWidget* parent)
     CreaPagina2();
     CreaPagina3();
     CreaPagina4();
+    CreaImmagine();
 
     TestBtn = Pulsante(this, "TestBtn", {4, 351, 96, 25}, QStyle::SP_FileDialogDetailedView);
     TestBtn->setIcon(IconaStampante());
@@ -205,7 +207,7 @@ void TFormEditSchema::CreaPagina2() {
     connect(RadioLR, &QRadioButton::toggled, this, &TFormEditSchema::Cambiato);
     GroupDistNum = GruppoDistanze(p, "GroupDistNum", {10, 204, 330, 112}, "DistanzaSegniOriz",
                                   "distanzaSegniVert", DistanzaSegniOriz, distanzaSegniVert);
-    Image2 = Crea<QLabel>(p, "Image2", {380, 40, 235, 235});
+    Image2 = Crea<TAnteprimaSchedina>(p, "Image2", {380, 40, 235, 235});
 }
 
 void TFormEditSchema::CreaPagina3() {
@@ -218,7 +220,7 @@ void TFormEditSchema::CreaPagina3() {
     SpinBPR = Numerico(p, "SpinBPR", {280, 79, 50, 23}, 20, 1);
     GroupDistBlocchi = GruppoDistanze(p, "GroupDistBlocchi", {10, 120, 330, 112}, "SpinDBOriz",
                                       "SpinDBVert", SpinDBOriz, SpinDBVert);
-    Image3 = Crea<QLabel>(p, "Image3", {360, 40, 261, 241});
+    Image3 = Crea<TAnteprimaSchedina>(p, "Image3", {360, 40, 261, 241});
 }
 
 void TFormEditSchema::CreaPagina4() {
@@ -256,10 +258,11 @@ void TFormEditSchema::CreaPagina4() {
     // The ticket's preview: the picture 4 pixels in from its frame, the caption over it.
     CornicePreview = Crea<QFrame>(p, "CornicePreview", {372, 4, 267, 267});
     CornicePreview->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Image4 = Crea<QLabel>(CornicePreview, "Image4", {4, 4, 259, 259});
+    Image4 = Crea<TAnteprimaSchedina>(CornicePreview, "Image4", {4, 4, 259, 259});
     LScritta = Crea<QLabel>(CornicePreview, "LScritta", {0, 0, 120, 12});
     LScritta->setFont(Carattere(QStringLiteral("Small Fonts"), 9));
     LScritta->setAttribute(Qt::WA_TranslucentBackground);
+    LScritta->setAttribute(Qt::WA_TransparentForMouseEvents); // the caption is dragged below it
     LScritta->raise();
 }
 
@@ -310,8 +313,10 @@ void TFormEditSchema::FormCreate() {
 
 void TFormEditSchema::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
-    if (!evento->spontaneous())
+    if (!evento->spontaneous()) {
+        CaricaImmagineRicordata();
         AggiornaSezione();
+    }
 }
 
 int TFormEditSchema::SegnoScelto() const {
@@ -327,6 +332,7 @@ void TFormEditSchema::AggiornaSezione() {
     ButtonIndietro->setEnabled(Pagina > 1);
     ButtonAvanti->setEnabled(Pagina < 4);
     TestBtn->setEnabled(Pagina > 1);
+    PanelImmagine->setVisible(Pagina > 1);
     const TSchemaSchedina& s = *schema_;
     switch (Pagina) {
     case 1:
@@ -419,6 +425,10 @@ bool TFormEditSchema::AcquisisceSezione() {
 }
 
 void TFormEditSchema::preview() {
+    if (immagine_ && Pagina > 1) {
+        AnteprimaConImmagine();
+        return;
+    }
     const TSchemaSchedina& s = *schema_;
     switch (Pagina) {
     case 2: {
@@ -541,6 +551,7 @@ void TFormEditSchema::OKClick() {
         return;
     }
     Confermato = true;
+    RicordaImmagine();
     accept();
 }
 

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "ImmagineSchedina.h"
 #include "SchemaSchedina.h"
+#include "SovrapposizioneSchedina.h"
+#include "printing/StampanteSistema.h"
 
 #include <QDialog>
 #include <QImage>
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -17,6 +21,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class TAnteprimaSchedina;
 class TSuperficieStampa;
 
 // The wizard in which the player describes his game's betting ticket, in four pages: the game,
@@ -39,6 +44,9 @@ public:
     bool Confermato = false;
     // Where the test print goes: the system printer unless a caller says otherwise.
     std::function<std::shared_ptr<TSuperficieStampa>()> CreaStampante;
+    // The printer the game prints on and where its printable area lies on the paper: the
+    // game's chosen printer unless a caller says otherwise.
+    std::function<TAreaStampabile()> AreaStampabile;
 
     void AggiornaSezione();
     bool AcquisisceSezione();
@@ -46,6 +54,10 @@ public:
 
     // The preview of each page as last drawn.
     const QImage& Anteprima(int pagina) const;
+    // The picture of the ticket under the previews, if any.
+    const TImmagineSchedina* ImmagineSchedina() const { return immagine_.get(); }
+    // How the preview of a page shows the paper.
+    TVistaAnteprima Vista(int pagina) const;
 
 protected:
     void showEvent(QShowEvent* evento) override;
@@ -76,9 +88,49 @@ private:
     void TestBtnClick();
     int SegnoScelto() const;
 
+    // The picture of the ticket under the previews (FormEditSchemaImmagine.cpp).
+    void CreaImmagine();
+    void CaricaImmagineRicordata();
+    void BtnImmagineClick();
+    void BtnRilevaClick();
+    void BtnTogliImmagineClick();
+    void AggiornaImmagine();
+    void AnteprimaConImmagine();
+    void RicordaImmagine();
+    const TAreaStampabile& Area();
+    TVistaAnteprima VistaIniziale(int pagina) const;
+    void InizioTrascinamento(int pagina, QPointF pixel, Qt::MouseButton pulsante);
+    void Trascinamento(int pagina, QPointF pixel);
+    void Rotellina(int pagina, QPointF pixel, double passi);
+    void DoppioClic(int pagina);
+
     std::unique_ptr<TSchemaSchedina> schema_;
     bool pronto_ = false;
     QImage anteprime_[5];
+
+    std::unique_ptr<TImmagineSchedina> immagine_;
+    bool immagineRicordata_ = false; // the game's remembered picture was looked for
+    bool immagineTolta_ = false;     // the player took the picture away
+    QString immagineMancante_;       // the remembered picture that could not be read
+    std::optional<TAreaStampabile> area_;
+    TVistaAnteprima viste_[5];
+    int paginaVista_ = 0; // the page whose view viste_ holds; another page starts afresh
+    // The drag in progress.
+    struct TTrascinamento {
+        int Pagina = 0;
+        bool Immagine = false;
+        QPointF Partenza;
+        TElementoSchema Elemento;
+        TSchemaSchedina Schema;
+        TPosaImmagine Posa;
+    };
+    std::optional<TTrascinamento> trascinamento_;
+
+    QWidget* PanelImmagine = nullptr;
+    QPushButton* BtnImmagine = nullptr;
+    QPushButton* BtnRileva = nullptr;
+    QPushButton* BtnTogliImmagine = nullptr;
+    QLabel* LabelImmagine = nullptr;
 
     QFrame* PanelW[5] = {};
     QPushButton* OK = nullptr;
@@ -104,7 +156,7 @@ private:
     QGroupBox* GroupDistNum = nullptr;
     QSpinBox* DistanzaSegniOriz = nullptr;
     QSpinBox* distanzaSegniVert = nullptr;
-    QLabel* Image2 = nullptr;
+    TAnteprimaSchedina* Image2 = nullptr;
 
     QLabel* LabelDispBlocchi = nullptr;
     QLabel* LabelCombPerSched = nullptr;
@@ -114,7 +166,7 @@ private:
     QGroupBox* GroupDistBlocchi = nullptr;
     QSpinBox* SpinDBOriz = nullptr;
     QSpinBox* SpinDBVert = nullptr;
-    QLabel* Image3 = nullptr;
+    TAnteprimaSchedina* Image3 = nullptr;
 
     QGroupBox* GroupPos = nullptr;
     QLineEdit* XPrimaCol = nullptr;
@@ -132,7 +184,7 @@ private:
     QLineEdit* EditPosX = nullptr;
     QLineEdit* Editposy = nullptr;
     QFrame* CornicePreview = nullptr;
-    QLabel* Image4 = nullptr;
+    TAnteprimaSchedina* Image4 = nullptr;
     QLabel* LScritta = nullptr;
 };
 
