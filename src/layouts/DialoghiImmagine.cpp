@@ -115,7 +115,7 @@ TFormRilevaSchedina::TFormRilevaSchedina(const TRilevamentoSchedina& r, const TA
     righe << Traduci(QString::fromUtf8("Prima casella: %1 × %2 mm dall'angolo dell'immagine"))
                  .arg(Mm(r.PrimaColX), Mm(r.PrimaColY));
     righe << Traduci(QString::fromUtf8("Immagine ruotata di %1°"))
-                 .arg(QString::number(r.Rotazione, 'f', 2));
+                 .arg(QString::number(std::abs(r.Rotazione) < 0.005 ? 0.0 : r.Rotazione, 'f', 2));
     LabelValori = Crea<QLabel>(this, "LabelValori", {12, 48, 436, 110});
     LabelValori->setText(righe.join(u'\n'));
     LabelValori->setAlignment(Qt::AlignLeft | Qt::AlignTop);

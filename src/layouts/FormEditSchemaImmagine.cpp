@@ -93,7 +93,10 @@ void TFormEditSchema::AggiornaImmagine() {
         testo = Traduci(QString::fromUtf8("%1: %2 dpi, ruotata di %3°"))
                     .arg(QFileInfo(immagine_->File()).fileName(),
                          QString::number(immagine_->RisoluzioneX(), 'f', 0),
-                         QString::number(immagine_->Posa.Rotazione, 'f', 2));
+                         QString::number(std::abs(immagine_->Posa.Rotazione) < 0.005
+                                             ? 0.0
+                                             : immagine_->Posa.Rotazione,
+                                         'f', 2));
         // The picture measures from the paper's corner, the layout from the printable area's.
         testo += u'\n' + TestoAreaStampabile(Area(), true);
     } else if (!immagineMancante_.isEmpty()) {

@@ -117,6 +117,8 @@ void DisegnaSchemaSopra(QPainter& pittore, const TSchemaSchedina& s, const TVist
     pittore.setRenderHint(QPainter::Antialiasing, false);
     auto casella = [&](const TRettangoloMm& r, const QColor& pieno, const QColor& bordo) {
         const QRectF p = InPixel(vista, r);
+        if (!(p.width() > 0 && p.height() > 0))
+            return; // a box of no size, from a damaged layout, draws nothing
         pittore.fillRect(p, pieno);
         pittore.setPen(QPen(bordo, 0));
         pittore.setBrush(Qt::NoBrush);
