@@ -4,6 +4,8 @@
 #include "layouts/AnteprimaSchedina.h"
 #include "layouts/DialoghiImmagine.h"
 #include "layouts/FormEditSchema.h"
+#include "layouts/GestoreSchemi.h"
+#include "printing/FormStampaSchedine.h"
 #include "support/CartellaProva.h"
 #include "support/Modali.h"
 #include "support/Pixel.h"
@@ -405,6 +407,44 @@ private slots:
         QString file;
         TPosaImmagine posa;
         QVERIFY(LeggiImmagineGioco(QStringLiteral("Prova"), file, posa));
+    }
+
+    // Printer calibration opens the wizard on page 4 of the current game: its picture is there.
+    void taraturaConLImmagine() {
+        TCartellaProva cartella;
+        const QString file = Scrivi(cartella, "s.png", Scansione());
+        {
+            TGestoreSchemiSchedine store;
+            store.Schemi.push_back(std::make_unique<TSchemaSchedina>(SchemaDiProva()));
+            QVERIFY(store.Salva(FileSchemi()));
+        }
+        RicordaImmagineGioco(QStringLiteral("Prova"), file, {0, 0.7, 1.5, 0});
+        CreaGestoreSchemi();
+        {
+            TFormStampaSchedine stampa;
+            stampa.show();
+            bool vista = false;
+            TPosaImmagine posa;
+            QString pagina;
+            RispondiAlProssimoModale([&](QWidget* modale) {
+                if (auto* procedura = qobject_cast<TFormEditSchema*>(modale)) {
+                    vista = procedura->ImmagineSchedina() != nullptr;
+                    if (vista)
+                        posa = procedura->ImmagineSchedina()->Posa;
+                    pagina = procedura->findChild<QWidget*>(QStringLiteral("PanelW4"))->isVisible()
+                                 ? QStringLiteral("4")
+                                 : QString();
+                    procedura->reject();
+                } else {
+                    modale->close();
+                }
+            });
+            stampa.findChild<QPushButton*>(QStringLiteral("BtnTaratura"))->click();
+            QCOMPARE(pagina, QStringLiteral("4"));
+            QVERIFY(vista);
+            QCOMPARE(posa, (TPosaImmagine{0, 0.7, 1.5, 0}));
+        }
+        RilasciaGestoreSchemi();
     }
 
     // The controls of the picture stand on pages 2 to 4, not on page 1.
