@@ -1,10 +1,12 @@
-// A game described from the scan of its blank ticket and its test ticket printed through the
-// system printer (the private CUPS queue that scripts/test starts): the wizard reads the grid
-// off the scan, takes the printer's printable-area offset off the positions, and every mark of
-// the test print, rasterised back from the queue's PDF, falls in its printed box of the scan.
+// A game described from the scan of its blank ticket and its test ticket printed on the game's
+// printer (the private CUPS queues that scripts/test starts: one whose whole paper is
+// printable, one with margins on every side): the wizard reads the grid off the scan, takes
+// the printer's printable-area offset off the positions, and every mark of the test print,
+// rasterised back from the queue's PDF, falls in its printed box of the scan.
 #include "base/Caratteri.h"
 #include "layouts/DialoghiImmagine.h"
 #include "layouts/FormEditSchema.h"
+#include "printing/SceltaStampante.h"
 #include "support/CartellaProva.h"
 #include "support/CodaCups.h"
 #include "support/Modali.h"
@@ -26,7 +28,9 @@ constexpr int Dpi = 300;
 QList<QRect> Segni(const QImage& pagina) {
     QList<QRect> trovati;
     std::vector<char> visto(std::size_t(pagina.width()) * std::size_t(pagina.height()), 0);
-    auto indice = [&](QPoint p) { return std::size_t(p.y()) * std::size_t(pagina.width()) + std::size_t(p.x()); };
+    auto indice = [&](QPoint p) {
+        return std::size_t(p.y()) * std::size_t(pagina.width()) + std::size_t(p.x());
+    };
     for (int y = 0; y < pagina.height(); ++y)
         for (int x = 0; x < pagina.width(); ++x) {
             if (visto[indice({x, y})] || !Nero(pagina, {x, y}))
@@ -61,10 +65,17 @@ class TestRilevaCups : public QObject {
 private slots:
     void initTestCase() { ImpostaSostituzioniCaratteri(); }
 
+    void segniNelleCaselleDellaScansione_data() {
+        QTest::addColumn<QString>("coda");
+        QTest::newRow("senza margini") << CodaCups::Predefinita;
+        QTest::newRow("con margini") << CodaCups::Margini;
+    }
     void segniNelleCaselleDellaScansione() {
+        QFETCH(QString, coda);
         if (!CodaCups::Presente())
             return;
         TCartellaProva cartella;
+        RicordaStampanteDelGioco(QStringLiteral("Supergioco"), {coda, false});
         // The scan: the blank ticket of a known layout, outlines, printed text and noise, with
         // the ticket against the scanner's corner.
         QImage scansione = SoloContorni(StampaDiProva(SchemaDiProva(), Dpi), 2);
@@ -83,9 +94,10 @@ private slots:
         RispondiAlProssimoModale(ScegliFile(file));
         procedura.findChild<QPushButton*>(QStringLiteral("BtnImmagine"))->click();
         QVERIFY(procedura.ImmagineSchedina());
-        const QString detto =
-            procedura.findChild<QLabel*>(QStringLiteral("LabelImmagine"))->text();
-        QVERIFY2(detto.contains(CodaCups::Predefinita), qPrintable(detto));
+        const QString detto = procedura.findChild<QLabel*>(QStringLiteral("LabelImmagine"))->text();
+        QVERIFY2(detto.contains(coda), qPrintable(detto));
+        if (coda == CodaCups::Margini) // the printable area starts 12 and 17 points in
+            QVERIFY2(detto.contains(QString::fromUtf8("4.2 × 6.0 mm")), qPrintable(detto));
         RispondiAlProssimoModale([](QWidget* modale) {
             if (auto* conferma = qobject_cast<TFormRilevaSchedina*>(modale))
                 conferma->findChild<QPushButton*>(QStringLiteral("BtnApplica"))->click();
@@ -97,11 +109,11 @@ private slots:
         // The caption would print over the blocks: the test ticket holds the boxes only.
         procedura.findChild<QCheckBox*>(QStringLiteral("CheckScritta"))->setChecked(false);
 
-        const QStringList prima = CodaCups::Lavori(CodaCups::Predefinita);
+        const QStringList prima = CodaCups::Lavori(coda);
         procedura.findChild<QPushButton*>(QStringLiteral("TestBtn"))->click();
-        const QStringList lavori = CodaCups::Nuovi(CodaCups::Predefinita, prima);
+        const QStringList lavori = CodaCups::Nuovi(coda, prima);
         QCOMPARE(lavori.size(), 1);
-        const QString pdf = CodaCups::FileDeiLavori(CodaCups::Predefinita, lavori).value(0);
+        const QString pdf = CodaCups::FileDeiLavori(coda, lavori).value(0);
         QVERIFY2(!pdf.isEmpty(), "no PDF from the queue");
         QProcess pdftoppm;
         pdftoppm.start(QStringLiteral("pdftoppm"),
@@ -128,12 +140,16 @@ private slots:
                 for (const QRect& s : segni)
                     if (casella.adjusted(-5, -5, 5, 5).contains(QRectF(s).center()))
                         vicino = &s;
-                QVERIFY2(vicino, qPrintable(QStringLiteral("no mark in box %1 of block %2").arg(k).arg(b)));
+                QVERIFY2(vicino,
+                         qPrintable(QStringLiteral("no mark in box %1 of block %2").arg(k).arg(b)));
                 ++trovati;
-                const double scarto = QLineF(QRectF(*vicino).center(), casella.center()).length() / scala;
+                const double scarto =
+                    QLineF(QRectF(*vicino).center(), casella.center()).length() / scala;
                 peggiore = std::max(peggiore, scarto);
-                QVERIFY2(scarto <= 0.2, qPrintable(QStringLiteral("box %1 of block %2: %3 mm off")
-                                                       .arg(k).arg(b).arg(scarto)));
+                QVERIFY2(
+                    scarto <= 0.2,
+                    qPrintable(
+                        QStringLiteral("box %1 of block %2: %3 mm off").arg(k).arg(b).arg(scarto)));
                 QVERIFY(casella.adjusted(-1.5, -1.5, 1.5, 1.5).contains(QRectF(*vicino)));
             }
         QCOMPARE(segni.size(), trovati);
