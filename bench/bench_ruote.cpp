@@ -4,8 +4,9 @@
 #include "ruote/Orbite.h"
 #include "ruote/Pesi.h"
 #include "ruote/Relazione.h"
+#include "wheels/Costruttore.h"
 #include "wheels/Ruota.h"
-#include "ruote/Tabu.h"
+#include "wheels/Tabu.h"
 
 #include <benchmark/benchmark.h>
 #include <bit>
@@ -203,6 +204,31 @@ void BM_ProvaEsatta3Se3Su15(benchmark::State& stato) {
     stato.counters["nodi"] = static_cast<double>(esito.nodi);
 }
 BENCHMARK(BM_ProvaEsatta3Se3Su15)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The builder of the "Crea Sistema..." window, "3 if 6" on 20 numbers down to 14 combinations
+// (the catalogue's has 10), on the thread that runs it: the seconds it takes beside the 5 the
+// window may take for it, and the size it gave back beside the 14 asked.
+void BM_CreaSistema3Se6Su20(benchmark::State& stato) {
+    ruote::Richiesta q;
+    q.N = 20;
+    q.K = 6;
+    q.garanzia = {3, 6, 1};
+    q.obiettivo = 14;
+    q.secondi = 60;
+    std::size_t misura = 0;
+    for (auto _ : stato) {
+        const auto s = ruote::CostruisciSistema(q, {});
+        if (!s || s->Blocchi.size() > 14) {
+            stato.SkipWithError("no system of 14 combinations or fewer");
+            break;
+        }
+        misura = s->Blocchi.size();
+    }
+    stato.counters["soglia_s"] = 5;
+    stato.counters["combinazioni"] = double(misura);
+    stato.counters["soglia_combinazioni"] = 14;
+}
+BENCHMARK(BM_CreaSistema3Se6Su20)->Unit(benchmark::kSecond)->UseRealTime();
 
 } // namespace
 

@@ -366,15 +366,21 @@ private:
     std::vector<Permutazione> turno_;
 };
 
+// How often the annealing tells its observer how it stands.
+constexpr std::uint64_t OgniQuanteMosse = 256;
+
 // Cycles of cooling from a warm start; a covered system gives up its least useful orbit (with no
 // symmetry: block). Long cycles that stay warm find far smaller large systems than short cold
 // ones; the largest ones need a colder end to be covered at all.
-std::optional<Sistema> Raffredda(const Ricerca& r, Ricottura& stato) {
+// `fermata` tells whether the search's observer stopped it.
+std::optional<Sistema> Raffredda(const Ricerca& r, Ricottura& stato, bool& fermata) {
     const int giro = stato.Giro();
     std::optional<Sistema> migliore;
-    constexpr double Calda = 0.6;
-    const double Fredda = r.temperaturaFredda;
-    const double ciclo = std::clamp(static_cast<double>(r.mosseMassime) / 4, 1e5, 5e6);
+    const double Calda = 0.6 * r.scalaTemperatura;
+    const double Fredda = r.temperaturaFredda * r.scalaTemperatura;
+    const double ciclo = r.mosseCiclo > 0
+                             ? static_cast<double>(r.mosseCiclo)
+                             : std::clamp(static_cast<double>(r.mosseMassime) / 4, 1e5, 5e6);
     double temperatura = Calda;
     const double raffreddamento = std::pow(Fredda / Calda, 1.0 / ciclo);
     // Without a known best size the search ends when a quarter of its budget brings nothing new;
@@ -392,6 +398,12 @@ std::optional<Sistema> Raffredda(const Ricerca& r, Ricottura& stato) {
                 stato.Blocchi().size() <= static_cast<std::size_t>(giro))
                 break;
             stato.TogliIlMenoUtile();
+        }
+        if (r.osserva && mossa % OgniQuanteMosse == 0 &&
+            !r.osserva({migliore ? migliore->Blocchi.size() : 0, stato.Blocchi().size(),
+                        static_cast<std::uint64_t>(stato.Costo())})) {
+            fermata = true;
+            break;
         }
         stato.Mossa(temperatura);
         temperatura *= raffreddamento;
@@ -417,8 +429,10 @@ std::optional<Sistema> Costruisci(const Ricerca& r) {
     const int giro = stato.Giro();
     for (int i = 0; i < std::max(r.blocchiIniziali, 1); i += giro)
         stato.AggiungiOrbita(stato.BloccoCasuale());
-    std::optional<Sistema> migliore = Raffredda(r, stato);
-    if (giro == 1 || !migliore || static_cast<int>(migliore->Blocchi.size()) <= r.blocchiObiettivo)
+    bool fermata = false;
+    std::optional<Sistema> migliore = Raffredda(r, stato, fermata);
+    if (giro == 1 || fermata || !migliore ||
+        static_cast<int>(migliore->Blocchi.size()) <= r.blocchiObiettivo)
         return migliore;
     // Short of the goal, the best symmetric system goes on without the symmetry, block by block:
     // it can still lose a few blocks that no whole orbit could.
@@ -427,7 +441,7 @@ std::optional<Sistema> Costruisci(const Ricerca& r) {
     Ricottura senza(libera, caso);
     for (Insieme blocco : migliore->Blocchi)
         senza.Aggiungi(blocco);
-    if (auto minore = Raffredda(libera, senza);
+    if (auto minore = Raffredda(libera, senza, fermata);
         minore && minore->Blocchi.size() < migliore->Blocchi.size())
         return minore;
     return migliore;

@@ -75,6 +75,15 @@ std::vector<std::vector<std::uint64_t>> Livelli(const Sistema& sistema);
 std::optional<std::vector<std::vector<std::uint64_t>>>
 Livelli(const Sistema& sistema, const std::function<bool(std::uint64_t, std::uint64_t)>& avanti);
 
+// What a search tells of itself while it runs: the size of the best system it has found that
+// keeps the guarantee (0 before the first), the size it works at, and how far it is there from
+// keeping it (the draws it leaves uncovered; in the tabu search, the sets of t numbers).
+struct Andamento {
+    std::size_t migliore = 0;
+    std::size_t misura = 0;
+    std::uint64_t scoperte = 0;
+};
+
 struct Ricerca {
     int N = 0, K = 0;
     Garanzia garanzia;
@@ -93,6 +102,15 @@ struct Ricerca {
     // without any group, with this seed and budget in steps (no steps: it does not).
     std::uint64_t semeRipresa = 1;
     std::uint64_t passiRipresa = 0;
+    // The annealing only: the moves of one cycle of cooling (0 derives it from the budget), and
+    // a factor on its temperatures, for searches whose moves each change the count of hundreds
+    // of draws.
+    std::uint64_t mosseCiclo = 0;
+    double scalaTemperatura = 1;
+    // The annealing and the tabu search: told how they stand every few thousand moves; when it
+    // answers false the search ends there and gives back the best system it has found so far
+    // (nothing, when none).
+    std::function<bool(const Andamento&)> osserva = {};
 };
 
 // Throws for parameters no search can take (sizes out of range, a guarantee the combinations

@@ -1,12 +1,12 @@
 #include "ruote/Allarga.h"
 #include "ruote/Coppia.h"
 #include "ruote/Esatta.h"
-#include "wheels/Insiemi.h"
 #include "ruote/Orbite.h"
 #include "ruote/Pesi.h"
-#include "wheels/Ruota.h"
 #include "ruote/Scambi.h"
-#include "ruote/Tabu.h"
+#include "wheels/Insiemi.h"
+#include "wheels/Ruota.h"
+#include "wheels/Tabu.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -47,17 +47,6 @@ Sistema OttoCinqueSei() {
             6,
             {I({3, 4, 5, 6, 7, 8}), I({1, 2, 5, 6, 7, 8}), I({1, 2, 3, 4, 7, 8}),
              I({1, 2, 3, 4, 5, 6})}};
-}
-
-Sistema Casuale(int N, int K, int blocchi, std::mt19937_64& caso) {
-    Sistema s{N, K, {}};
-    while (static_cast<int>(s.Blocchi.size()) < blocchi) {
-        Insieme b = 0;
-        while (std::popcount(b) < K)
-            b |= Insieme(1) << (caso() % static_cast<unsigned>(N));
-        s.Blocchi.push_back(b);
-    }
-    return s;
 }
 
 // The numbers as two copies of the integers modulo 13, 1..13 and 14..26: the turn of both, the
@@ -155,81 +144,7 @@ bool Simmetrico(const Sistema& s, const std::vector<Permutazione>& generatori) {
 class TestRuote : public QObject {
     Q_OBJECT
 private slots:
-    void sistemaCompletoMantiene() {
-        Sistema completo{7, 5, {}};
-        for (Insieme x = 0; x < (Insieme(1) << 7); ++x)
-            if (std::popcount(x) == 5)
-                completo.Blocchi.push_back(x);
-        const Esito e = Verifica(completo, {5, 5, 1});
-        QCOMPARE(e.Estrazioni, std::uint64_t(21));
-        QVERIFY(e.Mantenuta());
-        QVERIFY(Verifica(OttoCinqueSei(), {5, 6, 1}).Mantenuta());
-        QVERIFY(!Verifica(OttoCinqueSei(), {5, 6, 2}).Mantenuta()); // once, not twice
-    }
-    void bucoTrovato() {
-        Sistema s = OttoCinqueSei();
-        s.Blocchi.pop_back(); // no combination leaves out 7 or 8 any more
-        const Esito e = Verifica(s, {5, 6, 1});
-        // A draw meets a combination in 5 when the two numbers each leaves out share one: only
-        // the draw that leaves out 7 and 8 now misses.
-        QCOMPARE(e.Buchi, std::uint64_t(1));
-        QCOMPARE(e.Esempi.size(), std::size_t(1));
-        QCOMPARE(InTesto(e.Esempi[0]), std::string("1 2 3 4 5 6"));
-    }
-    // The marking proofs, the plain scan and the choice between them agree on random systems,
-    // holes included: few combinations leave many holes, many leave few or none.
-    void metodiDiProvaConcordano_data() {
-        QTest::addColumn<int>("N");
-        QTest::addColumn<int>("K");
-        QTest::addColumn<int>("t");
-        QTest::addColumn<int>("m");
-        QTest::addColumn<int>("volte");
-        QTest::newRow("3 se 3 su 14 a 6") << 14 << 6 << 3 << 3 << 1;
-        QTest::newRow("3 se 3 due volte") << 12 << 6 << 3 << 3 << 2;
-        QTest::newRow("2 se 2 su 20 a 5") << 20 << 5 << 2 << 2 << 1;
-        QTest::newRow("3 se 6 su 18") << 18 << 6 << 3 << 6 << 1;
-        QTest::newRow("4 se 6 su 14") << 14 << 6 << 4 << 6 << 1;
-        QTest::newRow("5 se 6 su 11") << 11 << 6 << 5 << 6 << 1;
-        QTest::newRow("1 se 5 su 12") << 12 << 5 << 1 << 5 << 1;
-        QTest::newRow("4 se 7 su 16") << 16 << 7 << 4 << 7 << 1;
-        QTest::newRow("3 se 5 due volte") << 13 << 5 << 3 << 5 << 2;
-    }
-    void metodiDiProvaConcordano() {
-        QFETCH(int, N);
-        QFETCH(int, K);
-        QFETCH(int, t);
-        QFETCH(int, m);
-        QFETCH(int, volte);
-        std::mt19937_64 caso(static_cast<std::uint64_t>(N * 1000 + t * 10 + m));
-        const Garanzia g{t, m, volte};
-        auto ordinati = [](std::vector<Insieme> buchi) {
-            std::sort(buchi.begin(), buchi.end());
-            return buchi;
-        };
-        for (int blocchi : {1, 3, 8, 20, 60, 200}) {
-            const Sistema s = Casuale(N, K, blocchi, caso);
-            const Esito scorrendo = VerificaScorrendo(s, g, 1 << 20);
-            // Marking is forced here: Verifica alone would scan the small systems.
-            const std::optional<Esito> segnando = VerificaSegnando(s, g, 1 << 20);
-            // Marking proves "t if m" only once; more times are left to the scan.
-            QCOMPARE(segnando.has_value(), m == t || volte == 1);
-            for (const Esito& e : {Verifica(s, g, 1 << 20), segnando.value_or(scorrendo)}) {
-                QCOMPARE(e.Estrazioni, Binomiale(N, m));
-                QCOMPARE(e.Buchi, scorrendo.Buchi);
-                QCOMPARE(ordinati(e.Esempi), ordinati(scorrendo.Esempi));
-            }
-        }
-    }
-
-    void livelliDiPremio() {
-        const Sistema s{7, 6, {I({1, 2, 3, 4, 5, 6})}};
-        const auto livelli = Livelli(s);
-        QCOMPARE(livelli.size(), std::size_t(7));
-        QCOMPARE(livelli[6], (std::vector<std::uint64_t>{0, 0, 0, 0, 0, 6, 1}));
-        QCOMPARE(livelli[0], (std::vector<std::uint64_t>{1}));
-        QCOMPARE(livelli[1], (std::vector<std::uint64_t>{1, 6}));
-    }
-
+    // The wheel library's reader refuses these files (tests/wheels); the command names why.
     void fileRifiutati_data() {
         QTest::addColumn<QByteArray>("byte");
         QTest::addColumn<int>("N");
@@ -251,13 +166,7 @@ private slots:
         QFETCH(QString, messaggio);
         QTemporaryDir dir;
         const std::string percorso = Scrivi(dir, "s.cmb", byte.toStdString());
-        try {
-            LeggiSistema(percorso, N);
-            QFAIL("the file was accepted");
-        } catch (const ErroreFile& e) {
-            QVERIFY2(QString(e.what()).contains(messaggio), e.what());
-        }
-        // The command line says it too, and fails.
+        // The command line says what the reader refuses, and fails.
         QProcess comando;
         comando.start(QStringLiteral(PROGRAMMA_RUOTE),
                       {"verifica", QString::fromStdString(percorso), QString::number(N), "4", "5"});
@@ -265,14 +174,11 @@ private slots:
         QCOMPARE(comando.exitCode(), 2);
         QVERIFY(QString(comando.readAllStandardError()).contains(messaggio));
     }
-    void leggiEScrivi() {
+    // The command proves a system file, with the prize tiers when asked.
+    void verificaDaComando() {
         QTemporaryDir dir;
         const std::string percorso = (dir.path() + "/8F5R.cmb").toStdString();
         ScriviSistema(percorso, OttoCinqueSei());
-        const Sistema letto = LeggiSistema(percorso, 8);
-        QCOMPARE(letto.K, 6);
-        QCOMPARE(letto.Blocchi.size(), std::size_t(4));
-        QVERIFY(Verifica(letto, {5, 6, 1}).Mantenuta());
         QProcess comando;
         comando.start(QStringLiteral(PROGRAMMA_RUOTE),
                       {"verifica", QString::fromStdString(percorso), "8", "5", "6"});
@@ -501,70 +407,6 @@ private slots:
                         &errori),
                  2);
         QVERIFY2(errori.contains(motivo), qPrintable(errori));
-    }
-
-    // Small systems whose best sizes are known are reached, and the same seed gives the same
-    // system. With a turn, the system found is mapped onto itself by it: the plane of 7 points
-    // and of 13 (one orbit each, as the search must find), and the 14 blocks of 4 on 8 numbers
-    // that cover every three (two orbits of seven, the eighth number staying). No symmetric
-    // system of 8 blocks of 5 covers every three of 8 numbers: the search reaches it without.
-    void costruzione_data() {
-        QTest::addColumn<int>("N");
-        QTest::addColumn<int>("K");
-        QTest::addColumn<int>("t");
-        QTest::addColumn<int>("m");
-        QTest::addColumn<int>("migliore");
-        QTest::addColumn<int>("giro");
-        QTest::addColumn<bool>("simmetrico");
-        QTest::newRow("5 se 6 su 8") << 8 << 6 << 5 << 6 << 4 << 1 << false;
-        QTest::newRow("3 se 3 su 8 a 5") << 8 << 5 << 3 << 3 << 8 << 1 << false;
-        QTest::newRow("3 se 3 su 12 a 6") << 12 << 6 << 3 << 3 << 15 << 1 << false;
-        QTest::newRow("4 se 5 su 7") << 7 << 5 << 4 << 5 << 3 << 1 << false;
-        QTest::newRow("2 se 2 su 7 a 3, giro 7") << 7 << 3 << 2 << 2 << 7 << 7 << true;
-        QTest::newRow("2 se 2 su 13 a 4, giro 13") << 13 << 4 << 2 << 2 << 13 << 13 << true;
-        QTest::newRow("3 se 3 su 8 a 4, giro 7") << 8 << 4 << 3 << 3 << 14 << 7 << true;
-        QTest::newRow("2 se 2 su 9 a 3, giro 3") << 9 << 3 << 2 << 2 << 12 << 3 << true;
-        QTest::newRow("3 se 3 su 8 a 5, giro 7") << 8 << 5 << 3 << 3 << 8 << 7 << false;
-    }
-    void costruzione() {
-        QFETCH(int, N);
-        QFETCH(int, K);
-        QFETCH(int, t);
-        QFETCH(int, m);
-        QFETCH(int, migliore);
-        QFETCH(int, giro);
-        QFETCH(bool, simmetrico);
-        Ricerca r;
-        r.N = N;
-        r.K = K;
-        r.garanzia = {t, m, 1};
-        r.blocchiIniziali = migliore * 2;
-        r.blocchiObiettivo = migliore;
-        r.seme = 7;
-        // A symmetric search that cannot reach the goal spends its whole budget before going on
-        // without the symmetry.
-        r.mosseMassime = giro > 1 && !simmetrico ? 200'000 : 2'000'000;
-        r.ciclo = giro;
-        const auto a = Costruisci(r);
-        QVERIFY(a);
-        QCOMPARE(int(a->Blocchi.size()), migliore);
-        QVERIFY(Verifica(*a, r.garanzia).Mantenuta());
-        for (Insieme b : a->Blocchi)
-            QCOMPARE(std::popcount(b), K);
-        const auto b = Costruisci(r);
-        QCOMPARE(b->Blocchi, a->Blocchi);
-        if (!simmetrico)
-            return;
-        // One step of the turn maps every block onto a block of the system.
-        const int girano = N / giro * giro;
-        for (Insieme blocco : a->Blocchi) {
-            Insieme girato = 0;
-            for (int p = 0; p < N; ++p)
-                if (blocco & (Insieme(1) << p))
-                    girato |= Insieme(1) << (p < girano ? p - p % giro + (p % giro + 1) % giro : p);
-            QVERIFY2(std::find(a->Blocchi.begin(), a->Blocchi.end(), girato) != a->Blocchi.end(),
-                     InTesto(blocco).c_str());
-        }
     }
 
     // The search by weights reaches the best sizes of small systems, alone or over the orbits

@@ -7,7 +7,7 @@
 #include "Pesi.h"
 #include "wheels/Ruota.h"
 #include "Scambi.h"
-#include "Tabu.h"
+#include "wheels/Tabu.h"
 
 #include <algorithm>
 #include <cctype>

@@ -17,7 +17,7 @@
 #include "Relazione.h"
 #include "wheels/Ruota.h"
 #include "Scambi.h"
-#include "Tabu.h"
+#include "wheels/Tabu.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wheels/Ruota.h"
+#include "Ruota.h"
 
 #include <cstdint>
 #include <optional>
@@ -22,7 +22,9 @@ constexpr std::uint64_t PassiPesatiMassimi = 4'000'000'000;
 // uncovered, within PassiPesatiMassimi steps. `attenua`, above 0 and only when weighted: the
 // weights grow only at steps where no swap lowers the uncovered weight, and after every `attenua`
 // such steps each weight above one drops by one; each step then weighs the swaps for one uncovered
-// t-set. Throws for a decay without the weights, or below 0.
+// t-set. Throws for a decay without the weights, or below 0. The search's observer, when it has
+// one, is told how it stands every few hundred steps; when it answers false the search gives
+// nothing.
 std::optional<Sistema> CostruisciConTabu(const Ricerca& ricerca, int attesa, bool pesata = false,
                                          int attenua = 0);
 

@@ -15,7 +15,7 @@
 
 #include "Tabu.h"
 
-#include "wheels/Insiemi.h"
+#include "Insiemi.h"
 
 #include <algorithm>
 #include <bit>
@@ -32,6 +32,9 @@ namespace {
 
 // How many uncovered t-sets a step looks at, from a random one on.
 constexpr std::size_t ScoperteLette = 30;
+
+// How often the search tells its observer how it stands.
+constexpr std::uint64_t OgniQuantiPassi = 256;
 
 // Counting t-sets is affordable up to this many of them (a count and a place each: 96 MB).
 constexpr std::uint64_t TInsiemiMassimi = std::uint64_t(1) << 24;
@@ -66,6 +69,7 @@ public:
     }
 
     bool Coperto() const { return scoperti_.empty(); }
+    std::size_t QuantiScoperti() const { return scoperti_.size(); }
     const std::vector<Insieme>& Blocchi() const { return blocchi_; }
 
     void Passo(std::uint64_t passo) {
@@ -216,6 +220,9 @@ std::optional<Sistema> Cerca(const Ricerca& r, int attesa, bool pesata, int atte
     Tabu tabu(r, attesa, pesata, attenua, std::move(partenza));
     for (std::uint64_t passo = 0; !tabu.Coperto(); ++passo) {
         if (passo >= r.mosseMassime)
+            return std::nullopt;
+        if (r.osserva && passo % OgniQuantiPassi == 0 &&
+            !r.osserva({0, tabu.Blocchi().size(), tabu.QuantiScoperti()}))
             return std::nullopt;
         tabu.Passo(passo);
     }
