@@ -4,6 +4,7 @@
 #include "base/Lingua.h"
 #include "base/Testi.h"
 #include "systems/Catalogo.h"
+#include "systems/CatalogoPersonale.h"
 
 namespace {
 
@@ -26,7 +27,10 @@ TTabellaElenco::TTabellaElenco(const QStringList& sistemi, int K,
             continue;
         }
         const QString numeri = QString::number(s.Numeri);
-        righe_.push_back({Spazi(4 - static_cast<int>(numeri.size())) + numeri, sette + s.Garanzia,
+        // The player's own systems carry the mark they carry on screen.
+        const QString garanzia =
+            VocePersonale(nome) ? s.Garanzia + u' ' + Traduci(QStringLiteral("(tuo)")) : s.Garanzia;
+        righe_.push_back({Spazi(4 - static_cast<int>(numeri.size())) + numeri, sette + garanzia,
                           Spazi(2) + QString::number(s.NumCombinazioni)});
     }
 }

@@ -1,5 +1,7 @@
 #include "Catalogo.h"
 
+#include "CatalogoPersonale.h"
+
 #include "base/Ambiente.h"
 #include "base/Lingua.h"
 #include "base/Testi.h"
@@ -56,9 +58,11 @@ QString TestoGaranzia(const QString& punti, const QString& su) {
 
 } // namespace
 
-TCaratteristicheSistema DecodificaSistema(const QString& nome, int K) {
+TCaratteristicheSistema DecodificaSistema(const QString& voce, int K) {
     TCaratteristicheSistema risultato;
-    QFile file(CartellaGioco(K) + u'/' + nome);
+    // One of the player's own systems is read from his folder, under its own file name.
+    QFile file(PercorsoVoce(voce, K));
+    const QString nome = NomeDellaVoce(voce);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const qint64 dimensione = file.size();
@@ -97,10 +101,10 @@ TCaratteristicheSistema DecodificaSistema(const QString& nome, int K) {
     return risultato;
 }
 
-std::optional<TGaranziaSistema> GaranziaDelSistema(const QString& nome, int K) {
+std::optional<TGaranziaSistema> GaranziaDelSistema(const QString& voce, int K) {
     // As DecodificaSistema reads it: the count before F, a character, the kind; for G the digit
     // of the guarantee follows the kind.
-    const QList<char32_t> S = CaratteriDelNome(nome);
+    const QList<char32_t> S = CaratteriDelNome(NomeDellaVoce(voce));
     const qsizetype f = S.indexOf(U'F'); // from 0
     if ((f != 1 && f != 2) || !InteroDecimale(InTesto(S, f)) || f + 2 >= S.size())
         return std::nullopt;

@@ -21,9 +21,10 @@ QString CartellaSistemi();
 // nothing when the folder cannot be read.
 std::optional<QStringList> ElencoSistemi(const QString& cartella);
 
-// Decodes a system of game K from its file name and the size of its file in the game's folder.
+// Decodes a system of game K from its file name and the size of its file in the game's folder
+// (for one of the player's own systems, an entry of CatalogoPersonale.h: in his folder).
 // Never reports an error: an unreadable file or a name outside the grammar gives Numeri 0.
-TCaratteristicheSistema DecodificaSistema(const QString& nome, int K);
+TCaratteristicheSistema DecodificaSistema(const QString& voce, int K);
 
 // What a system guarantees, read from its name as the catalogue shows it: at least t of the
 // drawn numbers in some combination whenever m of the player's numbers are drawn. Nothing for
@@ -32,4 +33,4 @@ struct TGaranziaSistema {
     int t = 0;
     int m = 0;
 };
-std::optional<TGaranziaSistema> GaranziaDelSistema(const QString& nome, int K);
+std::optional<TGaranziaSistema> GaranziaDelSistema(const QString& voce, int K);

@@ -1,5 +1,6 @@
 #include "ControlloEstrazione.h"
 
+#include "CatalogoPersonale.h"
 #include "FileGioco.h"
 #include "base/ErroreProgramma.h"
 #include "base/Lingua.h"
@@ -126,14 +127,14 @@ TGiocata LeggiGiocata(const QString& file, int K) {
     // Only a system the catalogue lists, under exactly that name: a name that leads out of
     // the folder or to a device is no system of the catalogue. One that cannot be played (its
     // name states no count of numbers) is none either.
-    const std::optional<QStringList> catalogo = ElencoSistemi(CartellaGioco(K));
+    const std::optional<QStringList> catalogo = ElencoCatalogo(K);
     const int N = catalogo && catalogo->contains(nome) ? DecodificaSistema(nome, K).Numeri : 0;
     if (N < 1)
         Rifiuta(Traduci(QStringLiteral("Sistema non trovato")) + u'.');
 
     // The boxes would show the numbers by place, a number below 1 as an empty box.
     TGiocata letta;
-    letta.Percorso = CartellaGioco(K) + u'/' + nome;
+    letta.Percorso = PercorsoVoce(nome, K);
     letta.NomeSistema = nome;
     for (int k = 1; k <= N; ++k) {
         const int numero = numeri.Numero(k);

@@ -5,9 +5,11 @@
 #include "FormAnalisiSistema.h"
 #include "FormArchivio.h"
 #include "FormCondizioni.h"
+#include "FormControllaEstrazione.h"
+#include "FormCreaSistema.h"
 #include "FormStatistiche.h"
 #include "FormVerificaArchivio.h"
-#include "FormControllaEstrazione.h"
+#include "FormVerificaSistema.h"
 #include "FormVisualizzaComb.h"
 #include "base/Ambiente.h"
 #include "base/Avvisi.h"
@@ -30,6 +32,7 @@
 #include "printing/FormStampaSchedine.h"
 #include "printing/StampanteSistema.h"
 #include "systems/Catalogo.h"
+#include "systems/CatalogoPersonale.h"
 #include "systems/Colonne.h"
 #include "systems/CostoGiocata.h"
 #include "systems/FileGioco.h"
@@ -51,6 +54,7 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QStyle>
 #include <QTreeView>
@@ -168,6 +172,12 @@ TFormPrincipale::TFormPrincipale(QWidget* parent) : QDialog(parent) {
         Pulsante(PanelStrumenti, "BtnAnalisi", {8, 10, 152, 29}, QStyle::SP_FileDialogInfoView);
     BtnControlla =
         Pulsante(PanelStrumenti, "BtnControlla", {8, 44, 152, 29}, QStyle::SP_DialogApplyButton);
+    BtnCreaSistema = Pulsante(PanelStrumenti, "BtnCreaSistema", {8, 88, 152, 29},
+                              QStyle::SP_FileDialogNewFolder);
+    BtnImportaSistema = Pulsante(PanelStrumenti, "BtnImportaSistema", {8, 122, 152, 29},
+                                 QStyle::SP_DialogOpenButton);
+    BtnVerificaSistema = Pulsante(PanelStrumenti, "BtnVerificaSistema", {8, 156, 152, 29},
+                                  QStyle::SP_DialogYesButton);
     BtnArchivio =
         Pulsante(PanelStrumenti, "BtnArchivio", {8, 290, 152, 29}, QStyle::SP_DriveHDIcon);
     BtnVerificaArchivio = Pulsante(PanelStrumenti, "BtnVerificaArchivio", {8, 324, 152, 29},
@@ -201,6 +211,14 @@ TFormPrincipale::TFormPrincipale(QWidget* parent) : QDialog(parent) {
     CollegaComando(BtnHelp, this, [this] { BtnHelpClick(); });
     CollegaComando(BtnControlla, this, [this] { BtnControllaClick(); });
     CollegaComando(BtnAnalisi, this, [this] { BtnAnalisiClick(); });
+    CollegaComando(BtnCreaSistema, this, [this] { BtnCreaSistemaClick(); });
+    CollegaComando(BtnImportaSistema, this, [this] { BtnImportaSistemaClick(); });
+    CollegaComando(BtnVerificaSistema, this, [this] { BtnVerificaSistemaClick(); });
+    // Delete on the catalogue removes the selected system when it is one of the player's own.
+    auto* elimina = new QShortcut(QKeySequence::Delete, SelGrid);
+    elimina->setContext(Qt::WidgetShortcut);
+    connect(elimina, &QShortcut::activated, this,
+            [this] { EseguiComando(this, [this] { EliminaSistemaSelezionato(); }); });
     CollegaComando(BtnArchivio, this, [this] { BtnArchivioClick(); });
     CollegaComando(BtnVerificaArchivio, this, [this] { BtnVerificaArchivioClick(); });
     CollegaComando(BtnStatistiche, this, [this] { BtnStatisticheClick(); });
@@ -232,6 +250,9 @@ void TFormPrincipale::FormCreate() {
     BtnAzzera->setText(Traduci(QStringLiteral("Azzera")));
     BtnControlla->setText(Traduci(QStringLiteral("Controlla Estrazione")));
     BtnAnalisi->setText(Traduci(QStringLiteral("Analisi del Sistema")));
+    BtnCreaSistema->setText(Traduci(QStringLiteral("Crea Sistema...")));
+    BtnImportaSistema->setText(Traduci(QStringLiteral("Importa Sistema...")));
+    BtnVerificaSistema->setText(Traduci(QStringLiteral("Verifica")));
     BtnArchivio->setText(Traduci(QStringLiteral("Archivio Estrazioni...")));
     BtnVerificaArchivio->setText(Traduci(QStringLiteral("Verifica sull'Archivio")));
     BtnStatistiche->setText(Traduci(QStringLiteral("Statistiche")));
@@ -280,7 +301,7 @@ int TFormPrincipale::Gioco() const {
 QString TFormPrincipale::PercorsoSistemaSelezionato() const {
     if (SistemaSelezionato < 0 || SistemaSelezionato >= fileList_.size())
         return {};
-    return CartellaGioco(GiocoSistemi()) + u'/' + fileList_.at(SistemaSelezionato);
+    return PercorsoVoce(fileList_.at(SistemaSelezionato), GiocoSistemi());
 }
 
 void TFormPrincipale::AggiornaNomeGioco() {
@@ -303,7 +324,8 @@ void TFormPrincipale::AggiornaTitolo() {
 
 void TFormPrincipale::AggiornaSistemi() {
     // A folder that cannot be read leaves the previous list.
-    if (const std::optional<QStringList> elenco = ElencoSistemi(CartellaGioco(GiocoSistemi())))
+    // The shipped systems, then the player's own.
+    if (const std::optional<QStringList> elenco = ElencoCatalogo(GiocoSistemi()))
         fileList_ = *elenco;
     AggiornaSelGrid();
     if (SistemaSelezionato > RigheGriglia - 1)
@@ -330,8 +352,11 @@ void TFormPrincipale::AggiornaSelGrid() {
                     SelGrid->SetCells(c, r, QStringLiteral("NV"));
             } else {
                 SelGrid->SetCells(0, r, Allineato(s.Numeri, 2));
-                SelGrid->SetCells(1, r,
-                                  s.Garanzia + Spazi(7 - static_cast<int>(s.Garanzia.size())));
+                // The player's own systems carry a mark after the guarantee.
+                const QString garanzia = VocePersonale(fileList_.at(p + r))
+                                             ? s.Garanzia + u' ' + Traduci(QStringLiteral("(tuo)"))
+                                             : s.Garanzia;
+                SelGrid->SetCells(1, r, garanzia + Spazi(7 - static_cast<int>(garanzia.size())));
                 SelGrid->SetCells(2, r, Allineato(s.NumCombinazioni, 5));
             }
         } else {
@@ -820,6 +845,77 @@ void TFormPrincipale::CaricaGiocataCondizionata(const QString& nome) {
     else
         ApriCondizioni(
             salvate, Traduci(QStringLiteral("Le combinazioni sono quelle della giocata salvata.")));
+}
+
+void TFormPrincipale::MostraSistema(const QString& voce, int K) {
+    // Game K's own catalogue, without key numbers, which would list the systems of another.
+    if (ComboPick->currentIndex() != K - 5) {
+        ComboPick->setCurrentIndex(K - 5);
+        AggiornaFissi();
+    }
+    ImpostaFissi(0);
+    const qsizetype trovato = fileList_.indexOf(voce);
+    if (trovato < 0)
+        return;
+    SistemaSelezionato = static_cast<int>(trovato);
+    if (SistemaSelezionato < ScrollBar->value() ||
+        SistemaSelezionato > ScrollBar->value() + RigheGriglia - 1)
+        ScrollBar->setValue(SistemaSelezionato);
+    AggiornaSelezione();
+    AggiornaCaratteristiche();
+}
+
+void TFormPrincipale::BtnCreaSistemaClick() {
+    TFormCreaSistema crea(Gioco(), this);
+    crea.exec();
+    if (!crea.Salvato().isEmpty())
+        MostraSistema(crea.Salvato(), crea.GiocoSalvato());
+}
+
+void TFormPrincipale::BtnImportaSistemaClick() {
+    const QString nome = ChiediFileUtente(
+        this, false, Traduci(QStringLiteral("Importa Sistema")),
+        Traduci(QStringLiteral("Sistemi in testo (*.txt *.Txt *.csv);;Tutti i file (*)")),
+        QStringLiteral("txt"), QStringLiteral("Sistemi"), CartellaProgramma());
+    if (nome.isEmpty())
+        return;
+    TFormVerificaSistema importa(nome, this);
+    importa.exec();
+    if (!importa.Salvato().isEmpty())
+        MostraSistema(importa.Salvato(), importa.GiocoSalvato());
+}
+
+void TFormPrincipale::BtnVerificaSistemaClick() {
+    if (SistemaSelezionato < 0 || SistemaSelezionato >= fileList_.size() || numeriSistema_ < 1)
+        return;
+    TFormVerificaSistema verifica(fileList_.at(SistemaSelezionato), GiocoSistemi(), this);
+    verifica.exec();
+    if (verifica.Eliminato())
+        AggiornaDopoEliminazione();
+}
+
+void TFormPrincipale::EliminaSistemaSelezionato() {
+    if (SistemaSelezionato < 0 || SistemaSelezionato >= fileList_.size())
+        return;
+    const QString voce = fileList_.at(SistemaSelezionato);
+    if (!VocePersonale(voce))
+        return;
+    if (QMessageBox::question(this, TitoloApplicazione(),
+                              Traduci(QStringLiteral("Eliminare il sistema %1 dal tuo catalogo?"))
+                                  .arg(NomeDellaVoce(voce)),
+                              QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::No) != QMessageBox::Yes)
+        return;
+    if (!EliminaSistemaPersonale(voce, GiocoSistemi()))
+        throw EErroreIO(Traduci(QStringLiteral("Impossibile eliminare il sistema %1."))
+                            .arg(NomeDellaVoce(voce)));
+    AggiornaDopoEliminazione();
+}
+
+void TFormPrincipale::AggiornaDopoEliminazione() {
+    // The system before the one removed stays selected, or the first.
+    SistemaSelezionato = std::max(0, SistemaSelezionato - 1);
+    AggiornaSistemi();
 }
 
 void TFormPrincipale::BtnHelpClick() {

@@ -102,6 +102,14 @@ private:
     void BtnHelpClick();
     void BtnControllaClick();
     void BtnAnalisiClick();
+    void BtnCreaSistemaClick();
+    void BtnImportaSistemaClick();
+    void BtnVerificaSistemaClick();
+    // Removes the selected system, after asking, when it is one of the player's own.
+    void EliminaSistemaSelezionato();
+    void AggiornaDopoEliminazione();
+    // Shows game K's catalogue with the entry selected and on the page.
+    void MostraSistema(const QString& voce, int K);
     void BtnArchivioClick();
     void BtnVerificaArchivioClick();
     void BtnStatisticheClick();
@@ -157,6 +165,9 @@ private:
     QFrame* PanelStrumenti = nullptr;
     QPushButton* BtnAnalisi = nullptr;
     QPushButton* BtnControlla = nullptr;
+    QPushButton* BtnCreaSistema = nullptr;
+    QPushButton* BtnImportaSistema = nullptr;
+    QPushButton* BtnVerificaSistema = nullptr;
     QPushButton* BtnArchivio = nullptr;
     QPushButton* BtnVerificaArchivio = nullptr;
     QPushButton* BtnStatistiche = nullptr;

@@ -14,6 +14,7 @@
 #include "printing/MmPrinter.h"
 #include "printing/StampanteSistema.h"
 #include "systems/Catalogo.h"
+#include "systems/CatalogoPersonale.h"
 #include "systems/FileGioco.h"
 #include "systems/GiocataCondizionata.h"
 #include "systems/GraficiArchivio.h"
@@ -178,8 +179,10 @@ void TFormVerificaArchivio::CaricaGiocata(const QString& file) {
     // explicit combinations too: it is developed aside first.
     TListaColonne sviluppate;
     sviluppate.Inizializza();
-    SviluppaSistema(CartellaGioco(K_) + u'/' + nome, sviluppate, numeri);
-    percorso_ = CartellaGioco(K_) + u'/' + nome;
+    // One of the player's own systems is read from his folder; a name that is not a plain file
+    // name leads to no file.
+    SviluppaSistema(PercorsoVoce(nome, K_), sviluppate, numeri);
+    percorso_ = PercorsoVoce(nome, K_);
     nome_ = nome;
     numeri_ = numeri;
     ImpostaColonne(sviluppate);

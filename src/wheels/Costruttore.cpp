@@ -25,6 +25,8 @@ constexpr int Attesa = 5;
 // The annealing's cycle of cooling, in moves: short, so that several fit within seconds even
 // where a move weighs thousands of draws.
 constexpr std::uint64_t MosseCiclo = 50'000;
+// How long the annealing may take to cover its start before it starts again from a larger one.
+constexpr double SecondiPerPartenza = 3;
 
 // A start the annealing covers at once: three times the draws over what one combination covers
 // or, for a covering, a quarter above the least size.
@@ -63,8 +65,9 @@ public:
                     ultimaMisura = a.migliore;
                     ultimoProgresso = ora;
                 }
-                // Nothing covered within a tenth of the time: a larger start.
-                if (a.migliore == 0 && ora - inizio > q_.secondi / 10)
+                // Nothing covered within a tenth of the time (at most a few seconds): a larger
+                // start.
+                if (a.migliore == 0 && ora - inizio > std::min(q_.secondi / 10, SecondiPerPartenza))
                     return false;
                 // A covering goes on to the tabu search once the annealing has gained nothing for
                 // a tenth of the time, or has had a third of it.

@@ -60,7 +60,7 @@ private slots:
             cartella.RicaricaLingua();
         }
         QCOMPARE(FileAiuto(), cartella.Percorso(pagina));
-        for (int argomento : {1, 2, 3, 4, 5, 32, 41}) {
+        for (int argomento : {1, 2, 3, 4, 5, 7, 32, 41}) {
             TFinestraAiuto aiuto(argomento);
             QCOMPARE(aiuto.Testo->source().toLocalFile(), cartella.Percorso(pagina));
             QCOMPARE(aiuto.Testo->source().fragment(), QString::number(argomento));

@@ -25,6 +25,7 @@
 #include "support/TestiDaTradurre.h"
 #include "systems/ArchivioEstrazioni.h"
 #include "systems/Catalogo.h"
+#include "systems/CatalogoPersonale.h"
 #include "systems/Colonne.h"
 #include "systems/NumeriFissi.h"
 #include "ui/FormAnalisiGiocata.h"
@@ -32,12 +33,14 @@
 #include "ui/FormArchivio.h"
 #include "ui/FormCondizioni.h"
 #include "ui/FormControllaEstrazione.h"
+#include "ui/FormCreaSistema.h"
 #include "ui/FormEstrazione.h"
 #include "ui/FormGruppo.h"
 #include "ui/FormImportaEstrazioni.h"
 #include "ui/FormPrincipale.h"
 #include "ui/FormStatistiche.h"
 #include "ui/FormVerificaArchivio.h"
+#include "ui/FormVerificaSistema.h"
 #include "ui/FormVisualizzaComb.h"
 #include "ui/PannelloAnalisi.h"
 
@@ -52,6 +55,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStyleOption>
 #include <QTableWidget>
 #include <QRegularExpression>
@@ -550,6 +554,42 @@ const std::vector<TFinestra>& Finestre() {
              if (!finita.wait(60000))
                  qFatal("the analysis did not end");
              g.Guarda(f);
+         }},
+        {"crea sistema",
+         [](TGiro& g) {
+             TFormCreaSistema f(6);
+             g.Guarda(f, QStringLiteral("request"));
+             Controllo<QSpinBox>(f, "SpinSu")->setValue(5);
+             g.Guarda(f, QStringLiteral("no name"));
+             Controllo<QSpinBox>(f, "SpinSu")->setValue(6);
+             Controllo<QSpinBox>(f, "SpinNumeri")->setValue(12);
+             QSignalSpy finita(&f, &TFormCreaSistema::Terminata);
+             Controllo<QPushButton>(f, "BtnCostruisci")->click();
+             g.Guarda(f, QStringLiteral("building"));
+             if (!finita.wait(60000))
+                 qFatal("the build did not end");
+             g.Guarda(f, QStringLiteral("built"));
+         }},
+        {"importa sistema",
+         [](TGiro& g) {
+             const QString file = CartellaProgramma() + QStringLiteral("/ruota.txt");
+             QFile testo(file);
+             if (!testo.open(QIODevice::WriteOnly) ||
+                 testo.write("3 7 12 33 45 88\n3 7 12 33 45 90\n") < 0)
+                 qFatal("no wheel written");
+             testo.close();
+             TFormVerificaSistema f(file);
+             g.Guarda(f, QStringLiteral("read"));
+             Controllo<QPushButton>(f, "BtnProva")->click();
+             g.Guarda(f, QStringLiteral("holes"));
+         }},
+        {"verifica sistema",
+         [](TGiro& g) {
+             TFormVerificaSistema f(
+                 SalvaSistemaPersonale(ruote::Sistema{7, 6, {0b0111111, 0b1111110}}, 6,
+                                       QStringLiteral("7F5R.cmb")),
+                 6);
+             g.Mostra(f);
          }},
     };
     return finestre;
