@@ -149,8 +149,10 @@ private slots:
         QTemporaryDir copia;
         QVERIFY(copia.isValid());
         const fs::path cartella = copia.path().toStdString();
-        // The whole data folder: a line may start from another shipped system.
+        // The whole data folder: a line may start from another shipped system; and the
+        // published designs a line reads, beside the list.
         fs::copy(CARTELLA_SORGENTI "/data", cartella / "data", fs::copy_options::recursive);
+        fs::copy(cartellaRuote + "/coperture", cartella / "coperture", fs::copy_options::recursive);
         std::vector<std::string> rifatti;
         {
             std::ofstream elenco(cartella / "catalogo.txt");

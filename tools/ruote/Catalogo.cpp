@@ -5,8 +5,8 @@
 #include "Esatta.h"
 #include "Orbite.h"
 #include "Pesi.h"
-#include "wheels/Ruota.h"
 #include "Scambi.h"
+#include "wheels/Ruota.h"
 #include "wheels/Tabu.h"
 
 #include <algorithm>
@@ -80,8 +80,10 @@ struct Voce {
     // of one number less per combination on that many numbers less, with them added (see
     // ConNumeriNuovi); "coppia": the catalogue's covering "3 if 3" of the same game on two numbers
     // less, with them added (see ConDueNumeriNuovi)
+    // "legge" and a file: a published design, read from that text file (see DaUnTesto)
     std::string metodo;
-    int nuovi = 0; // after "allarga"
+    std::string testo; // after "legge": the file, from the list's folder
+    int nuovi = 0;     // after "allarga"
     // optional after "esatta" and "tabu": the size it looks for (0: the best known)
     int cercati = 0;
     int attesa = 0;    // after "tabu" (and its size): how long a swapped number waits
@@ -231,6 +233,11 @@ std::vector<Voce> LeggiElenco(const std::string& percorso) {
             if (v.tipo != 'G' || v.g != 3 || v.volte != 1 || v.N - 2 <= v.gioco)
                 throw ErroreFile(dove + ": \"coppia\" grows a \"3 if 3\" system covering once "
                                         "of more numbers than it plays by two numbers");
+        } else if (dopo == "legge") {
+            v.metodo = dopo;
+            if (!(campi >> v.testo) || !Parola(campi).empty() || v.volte != 1)
+                throw ErroreFile(dove + ": \"legge\" needs the text file of a system covering "
+                                        "once, and nothing after it");
         } else if (dopo == "riduce") {
             v.metodo = dopo;
             if (v.volte != 1 || v.N <= v.gioco)
@@ -394,6 +401,35 @@ Sistema ConDueNumeriInPiu(const Voce& v, const std::string& dati) {
     return ConDueNumeriNuovi(DalCatalogo(base, dati));
 }
 
+// A published design from a text file beside the list: one combination a line, its numbers in
+// 1..N divided by blanks. Refuses, naming the line, anything else.
+Sistema DaUnTesto(const Voce& v, const std::string& elenco) {
+    const std::string percorso = (fs::path(elenco).parent_path() / v.testo).string();
+    std::ifstream file(percorso);
+    if (!file)
+        throw ErroreFile(percorso + ": cannot be opened");
+    Sistema s{v.N, v.gioco, {}};
+    std::string riga;
+    for (int numero = 1; std::getline(file, riga); ++numero) {
+        std::istringstream campi(riga);
+        Insieme blocco = 0;
+        int n = 0, quanti = 0;
+        while (campi >> n) {
+            if (n < 1 || n > v.N || (blocco & Insieme{1} << (n - 1)))
+                throw ErroreFile(percorso + ":" + std::to_string(numero) + ": " +
+                                 std::to_string(n) + " is repeated or not in 1.." +
+                                 std::to_string(v.N));
+            blocco |= Insieme{1} << (n - 1);
+            ++quanti;
+        }
+        if (!campi.eof() || quanti != v.gioco)
+            throw ErroreFile(percorso + ":" + std::to_string(numero) + ": not " +
+                             std::to_string(v.gioco) + " numbers");
+        s.Blocchi.push_back(blocco);
+    }
+    return s;
+}
+
 // How the index tells the tabu searches a line went on with, in their order.
 // Searches in a row with the same seed, wait and weighting are told once, with their number.
 std::string Seguiti(const Voce& v) {
@@ -466,6 +502,7 @@ int CostruisciCatalogo(const std::string& elenco, const std::string& dati,
                        : v.metodo == "riduce"  ? std::optional(ConUnNumeroInMeno(v, dati, r))
                        : v.metodo == "allarga" ? std::optional(ConNumeriInPiu(v, dati, r))
                        : v.metodo == "coppia"  ? std::optional(ConDueNumeriInPiu(v, dati))
+                       : v.metodo == "legge"   ? std::optional(DaUnTesto(v, elenco))
                                                : Costruisci(r);
         for (const Voce::Poi& p : v.poi) {
             if (!sistema)
@@ -573,7 +610,8 @@ int ScriviIndice(const std::string& elenco, const std::string& dati,
                               " more"
                     : v.metodo == "coppia"
                         ? ", from " + std::to_string(v.N - 2) + " numbers and two more"
-                        : "")
+                    : v.metodo == "legge" ? ", the published design " + v.testo
+                                          : "")
                 << (v.gruppo.empty() ? "" : " over " + v.gruppo)
                 << (v.passiRipresa > 0 ? ", taken up with seed " + std::to_string(v.semeRipresa)
                                        : "")
