@@ -223,11 +223,19 @@ int main(int argc, char* argv[]) {
         fatto &= Scrivi(corpus + QStringLiteral("/estrazioni/spazi"),
                         QByteArray(1, char(0)) + "12-03-23   3  8 15 22 29\n14-03-23 1 2 3 4 5\n");
         fatto &= Scrivi(corpus + QStringLiteral("/estrazioni/intestazione"),
-                        QByteArray("\x02") +
-                            "Concorso\tData\tN1\tN2\tN3\tN4\tN5\tN6\tN7\tJolly\r\n"
-                            "30\t2023-03-12\t3\t8\t15\t22\t29\t33\t41\t90\r\n"
-                            "31\t2023/03/14\t1\t2\t3\t4\t5\t91\t7\t\r\n");
+                        QByteArray("\x02") + "Concorso\tData\tN1\tN2\tN3\tN4\tN5\tN6\tN7\tJolly\r\n"
+                                             "30\t2023-03-12\t3\t8\t15\t22\t29\t33\t41\t90\r\n"
+                                             "31\t2023/03/14\t1\t2\t3\t4\t5\t91\t7\t\r\n");
     }
+
+    // Wheels as text: numbers as a player writes them, with a comment and dashes, and positions.
+    fatto &= Scrivi(corpus + QStringLiteral("/importa_sistema/numeri"),
+                    QByteArray("\x00") + "# 3 if 6 on 8 numbers\r\n"
+                                         "03 - 07 - 11 - 12 - 25 - 29\r\n"
+                                         "3,7,15,18,25,29\r\n\r\n"
+                                         "11 12 15 18 25 29\r\n");
+    fatto &= Scrivi(corpus + QStringLiteral("/importa_sistema/posizioni"),
+                    QByteArray("\x01") + "1 2 3 4 5\n1 2 3 4 6\n; last\n2 3 4 5 7\n");
 
     // A picture of a small blank ticket at 100 dpi: three blocks of 5 x 4 outlined boxes, as
     // the grid reader takes it (width byte, resolution byte, grey, then the pixels).
