@@ -11,6 +11,43 @@
 #include <QLabel>
 #include <QLocale>
 
+namespace {
+
+// The price's box: a point or a comma before the cents, whichever the player types, is the
+// locale's decimal sign. A price is never written with thousands' separators, and a player
+// used to the other sign would otherwise get ten or a hundred times what he meant.
+class TSpinPrezzo : public QDoubleSpinBox {
+public:
+    using QDoubleSpinBox::QDoubleSpinBox;
+
+    QValidator::State validate(QString& testo, int& posto) const override {
+        testo = ConDecimaleDelLocale(testo);
+        return QDoubleSpinBox::validate(testo, posto);
+    }
+    double valueFromText(const QString& testo) const override {
+        return QDoubleSpinBox::valueFromText(ConDecimaleDelLocale(testo));
+    }
+
+private:
+    // The text with either sign as the locale's, its prefix and suffix (a currency's sign
+    // may hold a point, "kr.") left as they are.
+    QString ConDecimaleDelLocale(QString testo) const {
+        const QString decimale = locale().decimalPoint();
+        if (decimale.size() != 1)
+            return testo;
+        const qsizetype inizio = testo.startsWith(prefix()) ? prefix().size() : 0;
+        const qsizetype fine = testo.size() - inizio >= suffix().size() && testo.endsWith(suffix())
+                                   ? testo.size() - suffix().size()
+                                   : testo.size();
+        for (qsizetype i = inizio; i < fine; ++i)
+            if (testo[i] == u'.' || testo[i] == u',')
+                testo[i] = decimale[0];
+        return testo;
+    }
+};
+
+} // namespace
+
 TFormPrezzo::TFormPrezzo(const QString& nomeGioco, QWidget* parent)
     : QDialog(parent), nomeGioco_(nomeGioco) {
     setObjectName(QStringLiteral("FormPrezzo"));
@@ -20,7 +57,7 @@ TFormPrezzo::TFormPrezzo(const QString& nomeGioco, QWidget* parent)
 
     auto* LabelPrezzo = Crea<QLabel>(this, "LabelPrezzo", {10, 12, 300, 18});
     LabelPrezzo->setText(Traduci(QStringLiteral("Prezzo di una combinazione")));
-    SpinPrezzo = Crea<QDoubleSpinBox>(this, "SpinPrezzo", {10, 36, 140, 24});
+    SpinPrezzo = Crea<TSpinPrezzo>(this, "SpinPrezzo", {10, 36, 140, 24});
     // The amount as the system's locale writes it, with its currency's sign on its side.
     const QLocale locale = QLocale::system();
     SpinPrezzo->setLocale(locale);

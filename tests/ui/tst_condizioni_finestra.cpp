@@ -792,6 +792,46 @@ private slots:
         QCOMPARE(C<QLabel>(&f, "LabelCosto")->text(),
                  TestoCosto(DecodificaSistema(f.FileList().at(0), 6).NumCombinazioni, 1.25));
     }
+
+    // The price typed as the player types it: a point or a comma before the cents, whatever
+    // the system's locale writes, and never a price ten or a hundred times what he meant.
+    void prezzoScritto_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("scritto");
+        QTest::addColumn<double>("prezzo");
+        for (const char* locale : {"it_IT", "en_US", "de_CH"}) {
+            auto riga = [locale](const char* caso, const char* scritto, double prezzo) {
+                QTest::addRow("%s, %s", locale, caso)
+                    << QString::fromLatin1(locale) << QString::fromLatin1(scritto) << prezzo;
+            };
+            riga("virgola", "1,5", 1.5);
+            riga("punto", "1.5", 1.5);
+            riga("due decimali, punto", "0.25", 0.25);
+            riga("due decimali, virgola", "12,75", 12.75);
+            riga("intero", "3", 3.0);
+            riga("zero", "0", 0.0);
+            riga("assurdo: il massimo", "99999999", 99999.0);
+        }
+    }
+    void prezzoScritto() {
+        QFETCH(QString, locale);
+        QFETCH(QString, scritto);
+        QFETCH(double, prezzo);
+        TBanco b;
+        TFormPrezzo finestra(Gioco);
+        finestra.SpinPrezzo->setLocale(QLocale(locale)); // as if it were the system's
+        finestra.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&finestra));
+        auto* casella = finestra.SpinPrezzo->findChild<QLineEdit*>();
+        QVERIFY(casella);
+        casella->setFocus();
+        casella->selectAll();
+        QTest::keyClicks(casella, scritto);
+        QTest::keyClick(casella, Qt::Key_Tab);
+        QCOMPARE(finestra.Prezzo(), prezzo);
+        C<QPushButton>(&finestra, "OKBtn")->click();
+        QCOMPARE(PrezzoCombinazione(Gioco), prezzo);
+    }
 };
 
 QTEST_MAIN(TestCondizioniFinestra)
