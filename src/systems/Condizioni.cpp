@@ -28,6 +28,15 @@ QString ErroreCondizioni(const TCondizioni& condizioni) {
     return {};
 }
 
+TCondizioni CondizioniSuNumeri(TCondizioni condizioni, const std::vector<int>& numeri) {
+    for (TGruppoNumeri& gruppo : condizioni.Gruppi)
+        std::erase_if(gruppo.Numeri, [&numeri](int n) {
+            return !std::binary_search(numeri.begin(), numeri.end(), n);
+        });
+    std::erase_if(condizioni.Gruppi, [](const TGruppoNumeri& g) { return g.Numeri.empty(); });
+    return condizioni;
+}
+
 TMisureColonna MisuraColonna(const TColonna& colonna, int ultimoBasso) {
     TMisureColonna misure;
     std::array<int, 10> decine{}, finali{};

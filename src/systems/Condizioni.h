@@ -59,6 +59,11 @@ struct TCondizioni {
 // What is wrong with the conditions, in the program's words; empty when they can be applied.
 QString ErroreCondizioni(const TCondizioni& condizioni);
 
+// The conditions for a play on these numbers (ascending): each group keeps only the numbers
+// among them, and a group left with none is dropped. Conditions kept from a play on other
+// numbers would otherwise count numbers the play cannot hold.
+TCondizioni CondizioniSuNumeri(TCondizioni condizioni, const std::vector<int>& numeri);
+
 // The plain measures of one combination, as the conditions read them.
 struct TMisureColonna {
     int Somma = 0;

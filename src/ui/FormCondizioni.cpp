@@ -226,7 +226,8 @@ void TFormCondizioni::ImpostaCondizioni(const TCondizioni& c) {
     ImpostaRiga(Consecutivi, c.Consecutivi.Attiva, c.Consecutivi.Minimo, c.Consecutivi.Massimo);
     ImpostaRiga(PerDecina, c.PerDecina.Attiva, 0, c.PerDecina.Massimo);
     ImpostaRiga(StessaFinale, c.StessaFinale.Attiva, 0, c.StessaFinale.Massimo);
-    gruppi_ = c.Gruppi;
+    // Groups made on other numbers keep only the ones played now.
+    gruppi_ = CondizioniSuNumeri(c, NumeriGiocatore()).Gruppi;
     impostando_ = false;
     AggiornaGruppi();
     Aggiorna();

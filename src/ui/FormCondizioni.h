@@ -47,7 +47,8 @@ public:
     const TListaColonne& Condizionate() const { return condizionate_; }
     const TPartenzaCondizioni& Partenza() const { return partenza_; }
 
-    // The conditions as the controls hold them, and the controls from conditions.
+    // The conditions as the controls hold them, and the controls from conditions (their
+    // groups keep only the player's numbers).
     TCondizioni AcquisisceCondizioni() const;
     void ImpostaCondizioni(const TCondizioni& condizioni);
     // Counts again the combinations that meet the conditions and shows them and their cost.

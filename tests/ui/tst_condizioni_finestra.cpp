@@ -250,6 +250,39 @@ private slots:
         QCOMPARE(f->Condizionate().Conteggio(), 300);
     }
 
+    // The conditions kept from a play on other numbers: a group keeps only the numbers the
+    // player plays now, and one left with none goes, so that it counts what the play holds and
+    // the play saved with it loads back.
+    void gruppiDiAltriNumeri() {
+        TBanco b;
+        auto f = b.Condizioni(0);
+        TCondizioni vecchie;
+        vecchie.Gruppi.push_back({QStringLiteral("Caldi"), {3, 5, 12, 13}, 1, 2}); // not 5, 13
+        vecchie.Gruppi.push_back({QStringLiteral("Freddi"), {1, 2}, 1, 1});        // none
+        f->ImpostaCondizioni(vecchie);
+        TCondizioni attese;
+        attese.Gruppi.push_back({QStringLiteral("Caldi"), {3, 12}, 1, 2});
+        QVERIFY(f->AcquisisceCondizioni().Gruppi == attese.Gruppi);
+        auto* tabella = C<QTableWidget>(f.get(), "TabellaGruppi");
+        QCOMPARE(tabella->rowCount(), 1);
+        QCOMPARE(tabella->item(0, 1)->text(), QStringLiteral("3 12"));
+        const qint64 rimaste = ApplicaCondizioni(f->Base, attese);
+        QVERIFY(rimaste > 0 && rimaste < 300);
+        QCOMPARE(f->Condizionate().Conteggio(), qint32(rimaste));
+
+        const QString nome = b.cartella.Percorso("gruppi.Tnc");
+        f->SalvaGiocata(nome);
+        QFile file(nome);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        TGiocataCondizionata letta;
+        TListaColonne colonne;
+        colonne.Inizializza();
+        const std::optional<QString> errore = LeggiGiocataCondizionata(file, letta, colonne);
+        QVERIFY2(!errore, qPrintable(errore.value_or(QString())));
+        QVERIFY(letta.Condizioni.Gruppi == attese.Gruppi);
+        QCOMPARE(colonne.Conteggio(), qint32(rimaste));
+    }
+
     // "Calcola" counts the conditioned play on a worker thread: the table is the count's, for
     // all draws and, with a key, for the draws with it and without; a change of the conditions
     // drops a table that no longer holds.
