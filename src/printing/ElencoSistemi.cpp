@@ -5,6 +5,7 @@
 #include "base/Testi.h"
 #include "systems/Catalogo.h"
 #include "systems/CatalogoPersonale.h"
+#include "systems/NumeriFissi.h"
 
 namespace {
 
@@ -14,14 +15,14 @@ constexpr int RighePerPagina = 52;
 } // namespace
 
 TTabellaElenco::TTabellaElenco(const QStringList& sistemi, int K,
-                               const std::array<int, 3>& larghezze)
+                               const std::array<int, 3>& larghezze, int fissi)
     : larghezze_(larghezze) {
     const QString sette = Spazi(7);
     righe_.push_back({u' ' + Traduci(QStringLiteral("Numeri")),
                       sette + Traduci(QStringLiteral("Garanzia")),
                       u' ' + Traduci(QStringLiteral("Comb."))});
     for (const QString& nome : sistemi) {
-        const TCaratteristicheSistema s = DecodificaSistema(nome, K);
+        const TCaratteristicheSistema s = CaratteristicheConFissi(nome, K, fissi);
         if (s.Numeri < 1) {
             righe_.push_back({QStringLiteral("NV"), QStringLiteral("NV"), QStringLiteral("NV")});
             continue;

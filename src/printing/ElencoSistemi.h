@@ -10,7 +10,9 @@
 class TTabellaElenco final : public TTabellaStampa {
 public:
     // The grid's column widths in screen pixels; rows are 15 pixels, as the window was designed.
-    TTabellaElenco(const QStringList& sistemi, int K, const std::array<int, 3>& larghezze);
+    // With key numbers the systems are those of K less the keys, shown as the grid shows them.
+    TTabellaElenco(const QStringList& sistemi, int K, const std::array<int, 3>& larghezze,
+                   int fissi = 0);
 
     static constexpr int AltezzaRighe = 15;
 

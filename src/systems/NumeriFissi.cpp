@@ -62,6 +62,15 @@ QString TestoGrigliaConFissi(const QString& nome, int K, int fissi) {
                        : Traduci(QStringLiteral("fissi estratti")));
 }
 
+TCaratteristicheSistema CaratteristicheConFissi(const QString& nome, int K, int fissi) {
+    TCaratteristicheSistema s = DecodificaSistema(nome, GiocoDelSistema(K, fissi));
+    if (fissi > 0 && s.Numeri >= 1) {
+        s.Numeri += fissi;
+        s.Garanzia = TestoGrigliaConFissi(nome, K, fissi);
+    }
+    return s;
+}
+
 QString TestoGaranziaConFissi(const QString& nome, int K, int fissi) {
     const std::optional<TGaranziaSistema> garanzia = GaranziaConFissi(nome, K, fissi);
     if (!garanzia)

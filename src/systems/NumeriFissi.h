@@ -31,6 +31,11 @@ void SviluppaConFissi(const QString& percorso, TListaColonne& lista, const TComb
 // no guarantee.
 std::optional<TGaranziaSistema> GaranziaConFissi(const QString& nome, int K, int fissi);
 
+// A system as the main window's grid and the printed list of systems show it in a play of K
+// with so many keys: read from the catalogue of K - k, its numbers with the keys, its guarantee
+// with them drawn. With no keys it is DecodificaSistema's.
+TCaratteristicheSistema CaratteristicheConFissi(const QString& nome, int K, int fissi);
+
 // The guarantee as the main window's grid shows it, short enough for its column: «"5" se 6,
 // fisso estratto» for a Pick 5 "4 if 5" with one key, the prefix of a guarantee held more than
 // once kept in front. With no keys it is DecodificaSistema's.

@@ -339,14 +339,10 @@ void TFormPrincipale::AggiornaSelGrid() {
     const int n = static_cast<int>(fileList_.size());
     // With key numbers the systems are those of K less the keys; they take the keys as more
     // numbers, and their guarantee holds with the keys drawn.
-    const int K = GiocoSistemi();
     for (int r = 0; r < RigheGriglia; ++r) {
         if (p + r <= n - 1) {
-            TCaratteristicheSistema s = DecodificaSistema(fileList_.at(p + r), K);
-            if (fissi_ > 0 && s.Numeri >= 1) {
-                s.Numeri += fissi_;
-                s.Garanzia = TestoGrigliaConFissi(fileList_.at(p + r), Gioco(), fissi_);
-            }
+            const TCaratteristicheSistema s =
+                CaratteristicheConFissi(fileList_.at(p + r), Gioco(), fissi_);
             if (s.Numeri < 1) {
                 for (int c = 0; c < 3; ++c)
                     SelGrid->SetCells(c, r, QStringLiteral("NV"));
@@ -628,8 +624,10 @@ void TFormPrincipale::CaricaRidotto(const QString& nome) {
 }
 
 void TFormPrincipale::BtnstampaElencoClick() {
+    // The list as the grid shows it: with key numbers, the smaller game's systems with the keys.
     const TTabellaElenco tabella(
-        fileList_, Gioco(), {SelGrid->ColWidths(0), SelGrid->ColWidths(1), SelGrid->ColWidths(2)});
+        fileList_, Gioco(), {SelGrid->ColWidths(0), SelGrid->ColWidths(1), SelGrid->ColWidths(2)},
+        fissi_);
     std::shared_ptr<TSuperficieStampa> stampante;
     try {
         stampante = CreaStampante ? CreaStampante() : std::make_shared<TStampanteSistema>();

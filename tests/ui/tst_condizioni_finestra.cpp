@@ -9,6 +9,7 @@
 #include "layouts/FormPrezzo.h"
 #include "layouts/FormSelezionaGioco.h"
 #include "layouts/GestoreSchemi.h"
+#include "printing/ElencoSistemi.h"
 #include "printing/FormStampaSchedine.h"
 #include "printing/MmPrinter.h"
 #include "printing/PagineImmagine.h"
@@ -571,6 +572,37 @@ private slots:
         QCOMPARE(fissi->count(), 1);
         QCOMPARE(f.Fissi(), 0);
         QVERIFY(!fissi->isEnabled());
+    }
+
+    // The printed list of systems with a key is the list the grid shows: the smaller game's
+    // systems with the key among their numbers and their guarantee with it drawn, and not their
+    // names looked up in the catalogue of K.
+    void elencoConFissi() {
+        TBanco b;
+        TFormPrincipale f;
+        f.CreaStampante = [p = b.pagine] { return p; };
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto* fissi = C<QComboBox>(&f, "ComboFissi");
+        fissi->setCurrentIndex(1);
+        emit fissi->activated(1);
+        auto* griglia = C<TSelGrid>(&f, "SelGrid");
+        const TTabellaElenco tabella(
+            f.FileList(), 6, {griglia->ColWidths(0), griglia->ColWidths(1), griglia->ColWidths(2)},
+            1);
+        QCOMPARE(tabella.Righe(), int(f.FileList().size()) + 1);
+        for (int r = 0; r < int(f.FileList().size()); ++r)
+            for (int c = 0; c < 3; ++c)
+                QCOMPARE(tabella.Testo(c, r + 1).trimmed(), griglia->Cells(c, r).trimmed());
+        QCOMPARE(tabella.Testo(0, 1).trimmed(), QStringLiteral("11"));
+
+        C<QPushButton>(&f, "BtnstampaElenco")->click();
+        QCOMPARE(b.pagine->Lavori().size(), std::size_t(1));
+        TPagineImmagine attese(300);
+        StampaElencoSistemi(attese, tabella, griglia->width());
+        QCOMPARE(b.pagine->Lavori().front().size(), attese.Lavori().front().size());
+        for (std::size_t p = 0; p < attese.Lavori().front().size(); ++p)
+            QVERIFY(b.pagine->Lavori().front()[p] == attese.Lavori().front()[p]);
     }
 
     // A play with keys saved from the main window is a play of explicit combinations, and
