@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -105,10 +106,10 @@ TFormStatistiche::TFormStatistiche(int K, int caselle, TArchivioEstrazioni& arch
     auto* BtnNessuno =
         Pulsante(this, "BtnNessuno", {620, 366, 190, 29}, QStyle::SP_DialogResetButton);
     BtnNessuno->setText(Traduci(QStringLiteral("Nessuno")));
-    LabelScelti = Crea<QLabel>(this, "LabelScelti", {620, 400, 190, 56});
+    LabelScelti = Crea<QLabel>(this, "LabelScelti", {620, 400, 190, 88});
     LabelScelti->setWordWrap(true);
     LabelScelti->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    BtnInvia = Pulsante(this, "BtnInvia", {620, 462, 190, 29}, QStyle::SP_DialogApplyButton);
+    BtnInvia = Pulsante(this, "BtnInvia", {620, 493, 190, 29}, QStyle::SP_DialogApplyButton);
     BtnInvia->setText(Traduci(QStringLiteral("Invia alle caselle")));
     auto* BtnChiudi =
         Pulsante(this, "BtnChiudi", {620, 527, 190, 29}, QStyle::SP_DialogCloseButton);
@@ -235,11 +236,26 @@ std::vector<int> TFormStatistiche::Scelti() const {
 
 void TFormStatistiche::AggiornaScelti() {
     const std::vector<int> scelti = Scelti();
-    QStringList testo;
+    QStringList numeri;
     for (int n : scelti)
-        testo.append(QString::number(n));
-    LabelScelti->setText(Traduci(QStringLiteral("Scelti (%1): %2"))
-                             .arg(QString::number(scelti.size()), testo.join(u' ')));
+        numeri.append(QString::number(n));
+    // As many as the label holds, the others after an ellipsis and all of them in its tooltip.
+    auto testo = [&](qsizetype quanti) {
+        const QString elenco = numeri.mid(0, quanti).join(u' ');
+        return Traduci(QStringLiteral("Scelti (%1): %2"))
+            .arg(QString::number(scelti.size()),
+                 quanti < numeri.size() ? elenco + QStringLiteral(" …") : elenco);
+    };
+    const QFontMetrics misure(LabelScelti->font());
+    auto entra = [&](const QString& t) {
+        return misure.boundingRect(QRect(0, 0, LabelScelti->width(), 10000), Qt::TextWordWrap, t)
+                   .height() <= LabelScelti->height();
+    };
+    qsizetype quanti = numeri.size();
+    while (quanti > 0 && !entra(testo(quanti)))
+        --quanti;
+    LabelScelti->setText(testo(quanti));
+    LabelScelti->setToolTip(quanti < numeri.size() ? numeri.join(u' ') : QString());
     BtnInvia->setEnabled(!scelti.empty());
     Grafico->update();
 }

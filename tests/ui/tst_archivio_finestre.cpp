@@ -399,6 +399,41 @@ private slots:
         QCOMPARE(f.Inviati(), (std::vector<int>{1, 2, 3}));
     }
 
+    // The numbers chosen are listed whole when they fit under the buttons; all 90 of a large
+    // system end in an ellipsis within the label, every one of them in its tooltip.
+    void statisticheMoltiScelti() {
+        TCartellaProva cartella;
+        TArchivioEstrazioni archivio(TArchivioEstrazioni::PercorsoPredefinito());
+        archivio.Importa(6, {Estrazione({2023, 1, 3}, {1, 2, 3, 4, 5, 6})});
+        TFormStatistiche f(6, 90, archivio);
+        f.show();
+        auto* scelti = Figlio<QLabel>(&f, "LabelScelti");
+        auto alto = [scelti] {
+            return scelti->fontMetrics()
+                .boundingRect(QRect(0, 0, scelti->width(), 10000), Qt::TextWordWrap, scelti->text())
+                .height();
+        };
+        Clic(&f, "BtnFrequenti");
+        QCOMPARE(f.Scelti().size(), std::size_t(90));
+        QVERIFY2(alto() <= scelti->height(), qPrintable(scelti->text()));
+        QVERIFY(scelti->text().startsWith(QStringLiteral("Scelti (90): ")));
+        QVERIFY(scelti->text().endsWith(QStringLiteral(" …")));
+        QStringList tutti;
+        for (int n : f.Scelti())
+            tutti.append(QString::number(n));
+        QCOMPARE(scelti->toolTip(), tutti.join(u' '));
+        // Clear of the button below it.
+        QVERIFY(scelti->geometry().bottom() < Figlio<QPushButton>(&f, "BtnInvia")->y());
+
+        Figlio<QSpinBox>(&f, "SpinQuanti")->setValue(10);
+        Clic(&f, "BtnFrequenti");
+        tutti.clear();
+        for (int n : f.Scelti())
+            tutti.append(QString::number(n));
+        QCOMPARE(scelti->text(), QStringLiteral("Scelti (10): ") + tutti.join(u' '));
+        QVERIFY(scelti->toolTip().isEmpty());
+    }
+
     // Dates with no draw: no frequency and nothing against the expected one is made up, and
     // there is nothing to choose the most absent or most frequent from.
     void statisticheSenzaEstrazioni() {
