@@ -173,6 +173,13 @@ bool EstrazioneValida(const TEstrazione& e, int K) {
 }
 
 QString TestoFileEstrazioni(const QByteArray& byte) {
+    // A spreadsheet's "Unicode text": UTF-16 after its byte order mark.
+    const bool piccolo = byte.startsWith("\xFF\xFE"), grande = byte.startsWith("\xFE\xFF");
+    if (piccolo || grande) {
+        QStringDecoder utf16(piccolo ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                             QStringDecoder::Flag::Stateless);
+        return utf16(QByteArrayView(byte).sliced(2));
+    }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString testo = utf8(byte);
     if (utf8.hasError())

@@ -29,8 +29,8 @@ struct TEstrazione {
 // the year of 0..9999.
 bool EstrazioneValida(const TEstrazione& estrazione, int K);
 
-// The text of a file of draws: UTF-8 when its bytes are valid UTF-8 (a byte order mark is
-// dropped), else Windows-1252.
+// The text of a file of draws: UTF-16 after a UTF-16 byte order mark, UTF-8 when its bytes
+// are valid UTF-8 (a byte order mark is dropped), else Windows-1252.
 QString TestoFileEstrazioni(const QByteArray& byte);
 
 // A date as lotteries and players write it: dd/mm/yyyy, d/m/yy, yyyy-mm-dd, dd-mm-yy,

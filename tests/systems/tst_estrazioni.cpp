@@ -131,13 +131,22 @@ private slots:
         QVERIFY(!l.Formato.Descrizione(K).isEmpty());
     }
 
-    // The same draws in Windows-1252 and in UTF-8 (with and without a byte order mark): the
-    // header's accents read either way.
+    // The same draws in Windows-1252, in UTF-8 (with and without a byte order mark) and in the
+    // UTF-16 of a spreadsheet's "Unicode text" (with its mark): the header's accents read
+    // every way.
     void codifiche() {
         const QString testo = QStringLiteral("Città;Data;N1;N2;N3;N4;N5\r\n"
                                              "Forlì;12/03/2023;3;8;15;22;29\r\n");
+        QByteArray utf16le("\xFF\xFE"), utf16be("\xFE\xFF");
+        for (QChar c : testo) {
+            utf16le += char(c.unicode() & 0xFF);
+            utf16le += char(c.unicode() >> 8);
+            utf16be += char(c.unicode() >> 8);
+            utf16be += char(c.unicode() & 0xFF);
+        }
         for (const QByteArray& byte :
-             {InWindows1252(testo), testo.toUtf8(), QByteArray("\xEF\xBB\xBF") + testo.toUtf8()}) {
+             {InWindows1252(testo), testo.toUtf8(), QByteArray("\xEF\xBB\xBF") + testo.toUtf8(),
+              utf16le, utf16be}) {
             QCOMPARE(TestoFileEstrazioni(byte), testo);
             const TLetturaEstrazioni l = LeggiEstrazioni(byte, 5);
             QCOMPARE(l.Estrazioni.size(), std::size_t(1));
