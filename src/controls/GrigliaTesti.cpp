@@ -1,7 +1,8 @@
 #include "GrigliaTesti.h"
 
+#include <QApplication>
 #include <QCoreApplication>
-
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -293,9 +294,41 @@ void TGrigliaTesti::wheelEvent(QWheelEvent* evento) {
         evento->accept();
         return;
     }
+    // As many rows a notch as the desktop scrolls lines (three unless the user chose).
     if (barraVerticale_->isVisible())
-        SetTopRow(primaRiga_ - evento->angleDelta().y() / 120);
+        SetTopRow(primaRiga_ -
+                  evento->angleDelta().y() * QApplication::wheelScrollLines() / 120);
     evento->accept();
+}
+
+void TGrigliaTesti::keyPressEvent(QKeyEvent* evento) {
+    // A grid with its own vertical bar scrolls with the keys as the bar would.
+    if (barraVerticale_->isVisible()) {
+        QScrollBar& barra = *barraVerticale_;
+        switch (evento->key()) {
+        case Qt::Key_Up:
+            barra.setValue(barra.value() - 1);
+            return;
+        case Qt::Key_Down:
+            barra.setValue(barra.value() + 1);
+            return;
+        case Qt::Key_PageUp:
+            barra.setValue(barra.value() - barra.pageStep());
+            return;
+        case Qt::Key_PageDown:
+            barra.setValue(barra.value() + barra.pageStep());
+            return;
+        case Qt::Key_Home:
+            barra.setValue(barra.minimum());
+            return;
+        case Qt::Key_End:
+            barra.setValue(barra.maximum());
+            return;
+        default:
+            break;
+        }
+    }
+    QFrame::keyPressEvent(evento);
 }
 
 void TGrigliaTesti::AggiornaBarre() {
@@ -322,6 +355,12 @@ void TGrigliaTesti::AggiornaBarre() {
     };
     barraVerticale_->setRange(righeFisse_,
                               ultimaPrima(altezze_, righeFisse_, area.height(), LineaRighe()));
+    // A page is the scrolled rows that fit under the fixed ones, one row at the least.
+    int fisse = 0;
+    for (int i = 0; i < righeFisse_ && i < RowCount(); ++i)
+        fisse += altezze_[static_cast<std::size_t>(i)] + LineaRighe();
+    barraVerticale_->setPageStep(
+        std::max(1, (area.height() - fisse) / std::max(1, altezzaPredefinita_ + LineaRighe())));
     barraOrizzontale_->setRange(
         colonneFisse_, ultimaPrima(larghezze_, colonneFisse_, area.width(), spessoreLinee_));
 }

@@ -92,6 +92,7 @@ protected:
     void mousePressEvent(QMouseEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
     void wheelEvent(QWheelEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     // The columns (rows) on screen with their left (top) edges, in order: the fixed ones, then

@@ -1,5 +1,6 @@
 #include "base/Caratteri.h"
 #include "controls/AdattaColonna.h"
+#include "controls/GrigliaTesti.h"
 #include "controls/SelGrid.h"
 
 #include <QSignalSpy>
@@ -196,6 +197,54 @@ private slots:
         b.griglia.SetColWidths(1, 400);
         AdattaColonna(b.griglia, 0);
         QCOMPARE(b.griglia.ColWidths(0), 285 - 401 - 47);
+    }
+
+    // A grid with its own vertical bar (the draw check's winners) scrolls with the keys as
+    // its bar would, a page being the rows that fit under the heading, and the wheel moves
+    // as many rows a notch as the desktop scrolls lines.
+    void grigliaConBarraScorreConITasti_data() {
+        QTest::addColumn<QList<int>>("tasti");
+        QTest::addColumn<int>("primaRiga");
+        QTest::newRow("giù") << QList<int>{Qt::Key_Down, Qt::Key_Down} << 3;
+        QTest::newRow("su dal principio") << QList<int>{Qt::Key_Up} << 1;
+        QTest::newRow("pagina giù") << QList<int>{Qt::Key_PageDown} << 1 + 10;
+        QTest::newRow("pagina giù e su") << QList<int>{Qt::Key_PageDown, Qt::Key_PageDown,
+                                                       Qt::Key_PageUp} << 1 + 10;
+        QTest::newRow("fine") << QList<int>{Qt::Key_End} << 1000 - 10;
+        QTest::newRow("fine e inizio") << QList<int>{Qt::Key_End, Qt::Key_Home} << 1;
+    }
+    void grigliaConBarraScorreConITasti() {
+        QFETCH(QList<int>, tasti);
+        QFETCH(int, primaRiga);
+        TGrigliaTesti griglia;
+        // Room for the heading and ten rows of 16 with their lines, inside the border.
+        griglia.resize(300, 200);
+        griglia.resize(300, 11 * 17 + griglia.height() - griglia.ClientHeight());
+        griglia.SetColCount(1);
+        griglia.SetRowCount(1000);
+        griglia.SetFixedRows(1);
+        griglia.SetDefaultRowHeight(16);
+        griglia.SetScrollBars(TGrigliaTesti::TBarre::Verticale);
+        griglia.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&griglia));
+        QCOMPARE(griglia.TopRow(), 1);
+        for (int tasto : tasti)
+            QTest::keyClick(&griglia, Qt::Key(tasto));
+        QCOMPARE(griglia.TopRow(), primaRiga);
+    }
+    void rotellaDiTreRighe() {
+        TGrigliaTesti griglia;
+        griglia.resize(300, 200);
+        griglia.SetColCount(1);
+        griglia.SetRowCount(1000);
+        griglia.SetFixedRows(1);
+        griglia.SetDefaultRowHeight(16);
+        griglia.SetScrollBars(TGrigliaTesti::TBarre::Verticale);
+        griglia.show();
+        QWheelEvent giu(QPointF(50, 50), griglia.mapToGlobal(QPointF(50, 50)), QPoint(),
+                        QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&griglia, &giu);
+        QCOMPARE(griglia.TopRow(), 1 + QApplication::wheelScrollLines());
     }
 };
 
