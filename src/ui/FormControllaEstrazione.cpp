@@ -171,7 +171,7 @@ void TFormControllaEstrazione::Sviluppa() {
 void TFormControllaEstrazione::MostraGiocata() {
     LabelGiocata->setText(Traduci(QStringLiteral("Giocata: %1 (%2 combinazioni)"))
                               .arg(nome_)
-                              .arg(colonne_.Conteggio()));
+                              .arg(LocaleEdizione().toString(colonne_.Conteggio())));
 }
 
 void TFormControllaEstrazione::ImpostaGiocata(const TListaColonne& colonne, const QString& nome,
@@ -298,7 +298,8 @@ QStringList TFormControllaEstrazione::Riepilogo() const {
     for (int h = K_; h >= 2; --h)
         righe.append(Traduci(QStringLiteral("Combinazioni con %1 numeri: %2"))
                          .arg(h)
-                         .arg(esito_.Combinazioni[std::size_t(h)]));
+                         .arg(LocaleEdizione().toString(
+                             static_cast<qlonglong>(esito_.Combinazioni[std::size_t(h)]))));
     righe.append(
         Traduci(QStringLiteral("%1 dei tuoi numeri estratti")).arg(esito_.NumeriGiocatoreEstratti));
     const std::optional<TGaranziaSistema> garanzia = GaranziaGiocata();

@@ -271,6 +271,13 @@ private slots:
                 rossi += c.red() > 150 && c.green() < 80 && c.blue() < 80;
             }
         QVERIFY(rossi > 0);
+        // Counts of thousands are written as the edition writes numbers.
+        QCOMPARE(f.findChild<QLabel*>("LabelGiocata")->text(),
+                 QStringLiteral("Giocata: 14F2G2.cmb (3.003 combinazioni)"));
+        const qint64 con2 = f.Esito().Combinazioni[2];
+        QVERIFY(con2 >= 1000);
+        QVERIFY(f.Riepilogo().contains(QStringLiteral("Combinazioni con 2 numeri: ") +
+                                       QLocale(QLocale::Italian).toString(con2)));
         QCOMPARE(f.RigheVincenti().size(), qsizetype(vincenti));
         QCOMPARE(f.RigheVincenti().back(),
                  QString::number(f.Esito().Vincenti.back() + 1).rightJustified(6) +
