@@ -302,14 +302,18 @@ void TFormCondizioni::Aggiorna() {
     giocata += Traduci(QStringLiteral("su")) + u' ' +
                QString::number(partenza_.Numeri.PostiInUso()) + u' ' +
                Traduci(QStringLiteral("numeri"));
-    if (partenza_.Fissi == 0 && !partenza_.NomeSistema.isEmpty()) {
+    // The system's guarantee holds for the play it develops, not for saved combinations the
+    // catalogue no longer gives.
+    const bool sviluppata = partenza_.Origine.isEmpty();
+    if (sviluppata && partenza_.Fissi == 0 && !partenza_.NomeSistema.isEmpty()) {
         const QString garanzia = DecodificaSistema(partenza_.NomeSistema, partenza_.K).Garanzia;
         if (!garanzia.isEmpty())
             giocata += QStringLiteral(": ") + garanzia;
     }
     if (partenza_.Fissi > 0) {
         const QString garanzia =
-            TestoGaranziaConFissi(partenza_.NomeSistema, partenza_.K, partenza_.Fissi);
+            sviluppata ? TestoGaranziaConFissi(partenza_.NomeSistema, partenza_.K, partenza_.Fissi)
+                       : QString();
         giocata += QStringLiteral(", ") + QString::number(partenza_.Fissi) + u' ' +
                    (partenza_.Fissi == 1 ? Traduci(QStringLiteral("fisso"))
                                          : Traduci(QStringLiteral("fissi"))) +

@@ -733,13 +733,12 @@ void TFormPrincipale::ImpostaNumeriScelti(const std::vector<int>& numeri) {
                                      .arg(Caselle->TotaleNumeri()));
 }
 
-void TFormPrincipale::ApriCondizioni(TListaColonne& base, const QString& origine) {
+void TFormPrincipale::ApriCondizioni(TListaColonne& base, const QString& nomeSistema,
+                                     const QString& origine) {
     TPartenzaCondizioni partenza;
     partenza.K = Gioco();
     partenza.Fissi = fissi_;
-    partenza.NomeSistema = SistemaSelezionato >= 0 && SistemaSelezionato < fileList_.size()
-                               ? fileList_.at(SistemaSelezionato)
-                               : QString();
+    partenza.NomeSistema = nomeSistema;
     partenza.Numeri = numeriGiocatore_;
     const TSchemaSchedina* schema = GestoreSchemi().SchemaCorrente();
     partenza.NomeGioco = schema ? schema->Nome : QString();
@@ -765,7 +764,7 @@ void TFormPrincipale::BtnCondizioniClick() {
     TListaColonne base;
     base.Inizializza();
     SviluppaGiocata(base);
-    ApriCondizioni(base, QString());
+    ApriCondizioni(base, fileList_.at(SistemaSelezionato), QString());
 }
 
 void TFormPrincipale::SalvaGiocataConFissi(const QString& nome) {
@@ -838,11 +837,14 @@ void TFormPrincipale::CaricaGiocataCondizionata(const QString& nome) {
     }
     if (uguale && giocata.Condizioni.Nessuna())
         return; // the window holds the play as it was saved
+    // The saved combinations keep the name of the system they came from, whichever the window
+    // now shows.
     if (uguale)
-        ApriCondizioni(sviluppate, QString());
+        ApriCondizioni(sviluppate, giocata.NomeSistema, QString());
     else
         ApriCondizioni(
-            salvate, Traduci(QStringLiteral("Le combinazioni sono quelle della giocata salvata.")));
+            salvate, giocata.NomeSistema,
+            Traduci(QStringLiteral("Le combinazioni sono quelle della giocata salvata.")));
 }
 
 void TFormPrincipale::MostraSistema(const QString& voce, int K) {

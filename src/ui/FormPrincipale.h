@@ -127,7 +127,7 @@ private:
     // Develops the selected system onto the player's numbers, with the key numbers.
     void SviluppaGiocata(TListaColonne& lista) const;
     // The conditions window on a play; the conditions it ends with are kept for the next time.
-    void ApriCondizioni(TListaColonne& base, const QString& origine);
+    void ApriCondizioni(TListaColonne& base, const QString& nomeSistema, const QString& origine);
 
     int numeriSistema_ = 0;
     int fissi_ = 0;

@@ -700,6 +700,55 @@ private slots:
         QVERIFY(f.windowTitle().endsWith(QStringLiteral("condizionata.Tnc")));
     }
 
+    // A saved play whose system the catalogue no longer holds opens on its own combinations
+    // under its own system's name, and claims no guarantee: neither its system's, which its
+    // conditions cut, nor that of the system the main window falls back on.
+    void giocataDiUnSistemaScomparso() {
+        TBanco b;
+        const std::vector<int> numeri(Giocatore.begin(), Giocatore.begin() + 11);
+        TGiocataCondizionata giocata;
+        giocata.K = 6;
+        giocata.Fissi = 1;
+        giocata.NomeSistema = QStringLiteral("10F4X.cmb");
+        giocata.Numeri = NumeriDi(numeri);
+        giocata.Condizioni.Dispari = {true, 2, 4};
+        TListaColonne sviluppate, salvate;
+        sviluppate.Inizializza();
+        salvate.Inizializza();
+        SviluppaConFissi(CartellaGioco(5) + QStringLiteral("/10F4R.cmb"), sviluppate,
+                         giocata.Numeri, 1);
+        ApplicaCondizioni(sviluppate, giocata.Condizioni, &salvate);
+        QVERIFY(salvate.Conteggio() > 0 && salvate.Conteggio() < sviluppate.Conteggio());
+        const QString nome = b.cartella.Percorso("scomparso.Tnc");
+        {
+            QFile file(nome);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(ScriviGiocataCondizionata(file, giocata, salvate));
+        }
+
+        TFormPrincipale f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QString titolo, testo, nomeSistema;
+        std::vector<TColonna> base;
+        RispondiInSequenza({ScegliFile(nome), [&](QWidget* modale) {
+                                auto* c = qobject_cast<TFormCondizioni*>(modale);
+                                QVERIFY(c);
+                                titolo = c->windowTitle();
+                                testo = C<QLabel>(c, "LabelGiocata")->text();
+                                nomeSistema = c->Partenza().NomeSistema;
+                                base = InVettore(c->Base);
+                                c->accept();
+                            }});
+        C<QPushButton>(&f, "BtnCarica")->click();
+        QCOMPARE(base, InVettore(salvate));
+        QCOMPARE(nomeSistema, giocata.NomeSistema);
+        QVERIFY2(titolo.endsWith(giocata.NomeSistema), qPrintable(titolo));
+        QVERIFY2(testo.contains(giocata.NomeSistema), qPrintable(testo));
+        QVERIFY2(!testo.contains(u'"'), qPrintable(testo)); // no "t" se m
+        QVERIFY2(testo.contains(QStringLiteral("giocata salvata")), qPrintable(testo));
+    }
+
     // The ticket dialog says how many tickets are chosen and what their combinations cost: the
     // last ticket may hold fewer combinations than the others.
     void costoDelleSchedine_data() {
