@@ -218,6 +218,29 @@ TCondizioni TFormCondizioni::AcquisisceCondizioni() const {
     return c;
 }
 
+TCondizioni TFormCondizioni::CondizioniDaRicordare() const {
+    TCondizioni c = AcquisisceCondizioni();
+    auto soloSuggerita = [](const TRigaCondizione& r) {
+        return r.Suggerita && !r.Check->isChecked() &&
+               (!r.Minimo || r.Minimo->value() == r.MinimoSuggerito) &&
+               r.Massimo->value() == r.MassimoSuggerito;
+    };
+    const std::pair<const TRigaCondizione*, TIntervalloCondizione*> intervalli[] = {
+        {&Somma, &c.Somma},
+        {&Dispari, &c.Dispari},
+        {&Bassi, &c.Bassi},
+        {&Consecutivi, &c.Consecutivi}};
+    for (const auto& [riga, intervallo] : intervalli)
+        if (soloSuggerita(*riga))
+            *intervallo = {};
+    const std::pair<const TRigaCondizione*, TLimiteCondizione*> limiti[] = {
+        {&PerDecina, &c.PerDecina}, {&StessaFinale, &c.StessaFinale}};
+    for (const auto& [riga, limite] : limiti)
+        if (soloSuggerita(*riga))
+            *limite = {};
+    return c;
+}
+
 void TFormCondizioni::ImpostaCondizioni(const TCondizioni& c) {
     impostando_ = true;
     ImpostaRiga(Somma, c.Somma.Attiva, c.Somma.Minimo, c.Somma.Massimo);
@@ -272,6 +295,9 @@ void TFormCondizioni::AggiornaSuggerimenti() {
         return;
     impostando_ = true;
     auto suggerisci = [](TRigaCondizione& r, int minimo, int massimo) {
+        r.Suggerita = true;
+        r.MinimoSuggerito = minimo;
+        r.MassimoSuggerito = massimo;
         r.Check->setToolTip(Traduci(QStringLiteral("Nella giocata: da")) + u' ' +
                             QString::number(minimo) + u' ' + Traduci(QStringLiteral("a")) + u' ' +
                             QString::number(massimo));

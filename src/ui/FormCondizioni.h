@@ -51,6 +51,10 @@ public:
     // groups keep only the player's numbers).
     TCondizioni AcquisisceCondizioni() const;
     void ImpostaCondizioni(const TCondizioni& condizioni);
+    // The conditions to open with next time, on whatever play: those of AcquisisceCondizioni,
+    // but a condition that is off and still holds only what this play suggested is left unset,
+    // so that on another play it starts from what that play holds.
+    TCondizioni CondizioniDaRicordare() const;
     // Counts again the combinations that meet the conditions and shows them and their cost.
     void Aggiorna();
     // Starts the count of what the conditioned play gives.
@@ -72,6 +76,9 @@ private:
         QCheckBox* Check = nullptr;
         QSpinBox* Minimo = nullptr; // none for a limit
         QSpinBox* Massimo = nullptr;
+        // What the play holds, as last suggested beside it.
+        bool Suggerita = false;
+        int MinimoSuggerito = 0, MassimoSuggerito = 0;
     };
     TRigaCondizione CreaRiga(QWidget* genitore, int riga, const char* nome, const QString& testo,
                              bool intervallo, int massimo);

@@ -755,7 +755,7 @@ void TFormPrincipale::ApriCondizioni(TListaColonne& base, const QString& nomeSis
     ultime.NumeriDelGioco = partenza.NumeriDelGioco;
     condizioni.ImpostaCondizioni(ultime);
     condizioni.exec();
-    condizioni_ = condizioni.AcquisisceCondizioni();
+    condizioni_ = condizioni.CondizioniDaRicordare();
 }
 
 void TFormPrincipale::BtnCondizioniClick() {

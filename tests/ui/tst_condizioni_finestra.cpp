@@ -284,6 +284,55 @@ private slots:
         QCOMPARE(colonne.Conteggio(), qint32(rimaste));
     }
 
+    // Opened again on another play, a condition that is off shows what this play holds, so that
+    // turning it on cuts nothing, unless the player set its values himself: those stay.
+    void suggerimentiDiUnAltraGiocata() {
+        TBanco b;
+        TFormPrincipale f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto* caselle = C<TLCasSelector>(&f, "Caselle");
+        auto apri = [&](const std::vector<int>& numeri,
+                        const std::function<void(TFormCondizioni*)>& fai) {
+            for (int k = 1; k <= 10; ++k)
+                caselle->Casella(k)->setText(QString::number(numeri[std::size_t(k - 1)]));
+            RispondiAlProssimoModale([&](QWidget* modale) {
+                fai(static_cast<TFormCondizioni*>(modale));
+                static_cast<QDialog*>(modale)->accept();
+            });
+            C<QPushButton>(&f, "BtnCondizioni")->click();
+        };
+        int sommaMinima = 0, sommaMassima = 0;
+        apri({7, 3, 12, 18, 25, 33, 41, 56, 62, 88}, [&](TFormCondizioni* c) {
+            // The sum narrowed and left off; the other conditions untouched.
+            sommaMinima = C<QSpinBox>(c, "SpinMinimoSomma")->value() + 10;
+            sommaMassima = C<QSpinBox>(c, "SpinMassimoSomma")->value() - 10;
+            Metti(c, "SpinMinimoSomma", sommaMinima);
+            Metti(c, "SpinMassimoSomma", sommaMassima);
+        });
+        QVERIFY(sommaMinima > 20);
+
+        // Ten numbers in a row: runs and decades quite unlike the first play's.
+        apri({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, [&](TFormCondizioni* c) {
+            QCOMPARE(C<QSpinBox>(c, "SpinMinimoSomma")->value(), sommaMinima);
+            QCOMPARE(C<QSpinBox>(c, "SpinMassimoSomma")->value(), sommaMassima);
+            int filaMinima = 99, filaMassima = 0, decinaMassima = 0;
+            for (const TNodoColonna* n = c->Base.Testa(); n; n = n->Successivo) {
+                const TMisureColonna m = MisuraColonna(n->Colonna, 45);
+                filaMinima = std::min(filaMinima, m.Consecutivi);
+                filaMassima = std::max(filaMassima, m.Consecutivi);
+                decinaMassima = std::max(decinaMassima, m.MassimoDecina);
+            }
+            QCOMPARE(C<QSpinBox>(c, "SpinMinimoConsecutivi")->value(), filaMinima);
+            QCOMPARE(C<QSpinBox>(c, "SpinMassimoConsecutivi")->value(), filaMassima);
+            QCOMPARE(C<QSpinBox>(c, "SpinMassimoDecina")->value(), decinaMassima);
+            for (const char* check :
+                 {"CheckConsecutivi", "CheckDecina", "CheckDispari", "CheckBassi", "CheckFinale"})
+                C<QCheckBox>(c, check)->click();
+            QCOMPARE(c->Condizionate().Conteggio(), c->Base.Conteggio());
+        });
+    }
+
     // "Calcola" counts the conditioned play on a worker thread: the table is the count's, for
     // all draws and, with a key, for the draws with it and without; a change of the conditions
     // drops a table that no longer holds.
