@@ -602,6 +602,8 @@ void TFormPrincipale::CaricaRidotto(const QString& nome) {
         if (!LeggiIntestazioneGioco(file, versione, gioco) || gioco < 0 || gioco > 2)
             Fallito(DaTradurre("Errore durante il caricamento del file"));
         ComboPick->setCurrentIndex(gioco);
+        fissi_ = 0; // the play file holds a plain play: its system is of the game itself
+        AggiornaFissi();
         SistemaSelezionato = 0;
         AggiornaSistemi();
         QString sistema;

@@ -749,6 +749,42 @@ private slots:
         QVERIFY(f.windowTitle().endsWith(QStringLiteral("condizionata.Tnc")));
     }
 
+    // A plain play file holds no key numbers: loaded while keys are on, it is the play saved,
+    // not a system of the same name from the smaller game's catalogue with a key.
+    void giocataSenzaFissiConFissiAccesi() {
+        TBanco b;
+        QFile piccolo(QStringLiteral(CARTELLA_SORGENTI "/data/Pick5/10F3G3.cmb"));
+        QVERIFY(piccolo.open(QIODevice::ReadOnly));
+        b.cartella.Scrivi("Pick5/10F3G3.cmb", piccolo.readAll()); // a name both games have
+        TFormPrincipale f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QCOMPARE(f.FileList().at(0), QStringLiteral("10F3G3.cmb"));
+        auto* caselle = C<TLCasSelector>(&f, "Caselle");
+        for (int k = 1; k <= 10; ++k)
+            caselle->Casella(k)->setText(QString::number(Giocatore[std::size_t(k - 1)]));
+        const QString nome = b.cartella.Percorso("semplice.Tnm");
+        RispondiAlProssimoModale(ScegliFile(nome));
+        C<QPushButton>(&f, "BtnSalva")->click();
+        const QStringList sistemiPick6 = f.FileList();
+
+        auto* fissi = C<QComboBox>(&f, "ComboFissi");
+        fissi->setCurrentIndex(1);
+        emit fissi->activated(1);
+        QCOMPARE(f.Fissi(), 1);
+        RispondiAlProssimoModale(ScegliFile(nome));
+        C<QPushButton>(&f, "BtnCarica")->click();
+        QCOMPARE(f.Gioco(), 6);
+        QCOMPARE(f.Fissi(), 0);
+        QCOMPARE(fissi->currentIndex(), 0);
+        QCOMPARE(f.FileList(), sistemiPick6);
+        QCOMPARE(SistemaSelezionato, 0);
+        QCOMPARE(f.NumeriSistema(), 10);
+        QCOMPARE(caselle->NumFisse(), 0);
+        QCOMPARE(C<QLabel>(&f, "LabelCosto")->text(),
+                 TestoCosto(DecodificaSistema("10F3G3.cmb", 6).NumCombinazioni, 0.5));
+    }
+
     // A saved play whose system the catalogue no longer holds opens on its own combinations
     // under its own system's name, and claims no guarantee: neither its system's, which its
     // conditions cut, nor that of the system the main window falls back on.
