@@ -275,6 +275,13 @@ void TFormEditSchema::InizioTrascinamento(int pagina, QPointF pixel, Qt::MouseBu
         trascinamento.Posa = immagine_->Posa;
     } else {
         trascinamento.Elemento = ElementoInPunto(*schema_, Vista(pagina), Contenuto(pagina), pixel);
+        // Without a picture the previews of pages 2 and 3 stand on the first box wherever it
+        // lies: the first box, or the whole layout, dragged there would move unseen.
+        using T = TElementoSchema::TTipo;
+        const TElementoSchema& e = trascinamento.Elemento;
+        if (!immagine_ && pagina < 4 &&
+            (e.Tipo == T::Tutto || (e.Tipo == T::Blocco && e.Indice <= 1)))
+            return;
         // A sign dragged is the sign the page shows.
         if (trascinamento.Elemento.Tipo == TElementoSchema::TTipo::Segno)
             ComboSegno->setCurrentIndex(trascinamento.Elemento.Indice - 1);

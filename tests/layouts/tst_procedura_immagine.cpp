@@ -369,6 +369,50 @@ private slots:
         QCOMPARE(w.Testo("EditPosX"), QStringLiteral("1040"));
     }
 
+    // Without a picture the previews of pages 2 and 3 stand on the first box wherever it lies:
+    // a drag there changes only what the page shows (the distances between numbers, between
+    // blocks), never the first box or the whole layout, which would move unseen. Over a
+    // picture the page shows them moving, and they move.
+    void trascinaSenzaImmagine_data() {
+        QTest::addColumn<int>("pagina");
+        QTest::addColumn<bool>("immagine");
+        QTest::addColumn<QPointF>("puntoMm");
+        QTest::addColumn<QString>("cambia");
+        QTest::newRow("pagina 2, fuori dal blocco") << 2 << false << QPointF(20, 55) << "";
+        QTest::newRow("pagina 2, numero 1") << 2 << false << QPointF(12.6, 18.9) << "";
+        QTest::newRow("pagina 2, numero 7") << 2 << false << QPointF(37.8, 18.9) << "numeri";
+        QTest::newRow("pagina 3, primo blocco") << 3 << false << QPointF(30, 30) << "";
+        QTest::newRow("pagina 3, fuori dai blocchi") << 3 << false << QPointF(40, 150) << "";
+        QTest::newRow("pagina 3, blocco 2") << 3 << false << QPointF(80, 30) << "blocchi";
+        QTest::newRow("pagina 4, fuori") << 4 << false << QPointF(100, 120) << "tutto";
+        QTest::newRow("pagina 2 sull'immagine, fuori") << 2 << true << QPointF(20, 55) << "tutto";
+    }
+    void trascinaSenzaImmagine() {
+        QFETCH(int, pagina);
+        QFETCH(bool, immagine);
+        QFETCH(QPointF, puntoMm);
+        QFETCH(QString, cambia);
+        TCartellaProva cartella;
+        TProcedura w(pagina);
+        if (immagine)
+            w.CaricaImmagine(Scrivi(cartella, "s.png", Scansione()));
+        const TSchemaSchedina prima = w.finestra.Schema();
+        const char* nomi[] = {nullptr, nullptr, "Image2", "Image3", "Image4"};
+        auto* anteprima = w.C<TAnteprimaSchedina>(nomi[pagina]);
+        const QPoint punto = w.finestra.Vista(pagina).InPixel(puntoMm).toPoint();
+        QTest::mousePress(anteprima, Qt::LeftButton, {}, punto);
+        QTest::mouseMove(anteprima, punto + QPoint(5, 5));
+        QTest::mouseRelease(anteprima, Qt::LeftButton, {}, punto + QPoint(10, 10));
+        const TSchemaSchedina& dopo = w.finestra.Schema();
+        QCOMPARE(dopo.PrimaColX != prima.PrimaColX, cambia == "tutto");
+        QCOMPARE(dopo.PrimaColY != prima.PrimaColY, cambia == "tutto");
+        QCOMPARE(dopo.ScrittaX != prima.ScrittaX, cambia == "tutto");
+        QCOMPARE(dopo.Segni[0].PosY != prima.Segni[0].PosY, cambia == "tutto");
+        QCOMPARE(dopo.Blocco.DistanzaNumeriOriz != prima.Blocco.DistanzaNumeriOriz,
+                 cambia == "numeri");
+        QCOMPARE(dopo.DistanzaBlocchiOriz != prima.DistanzaBlocchiOriz, cambia == "blocchi");
+    }
+
     // "Togli" takes the picture away: the previews draw as without one, and the game forgets
     // it when the wizard is confirmed.
     void togliImmagine() {
