@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -88,26 +89,42 @@ void TFormEditSchema::AggiornaImmagine() {
     const bool presente = immagine_ != nullptr;
     BtnRileva->setEnabled(presente);
     BtnTogliImmagine->setEnabled(presente);
-    QString testo;
+    // The file's name (or path) on one line, shortened in its middle to the label's width
+    // when it is long; the tool tip says it whole.
+    const QFontMetrics misure(LabelImmagine->font());
+    auto riga = [&](const QString& modello, const QString& nome) {
+        const int resto =
+            misure.horizontalAdvance(QString(modello).replace(QStringLiteral("%1"), QString()));
+        return QString(modello).replace(
+            QStringLiteral("%1"),
+            misure.elidedText(nome, Qt::ElideMiddle,
+                              std::max(0, LabelImmagine->width() - resto - 2)));
+    };
+    QString testo, completo;
     if (presente) {
-        testo = Traduci(QString::fromUtf8("%1: %2 dpi, ruotata di %3°"))
-                    .arg(QFileInfo(immagine_->File()).fileName(),
-                         QString::number(immagine_->RisoluzioneX(), 'f', 0),
-                         QString::number(std::abs(immagine_->Posa.Rotazione) < 0.005
-                                             ? 0.0
-                                             : immagine_->Posa.Rotazione,
-                                         'f', 2));
+        const QString modello =
+            Traduci(QString::fromUtf8("%1: %2 dpi, ruotata di %3°"))
+                .arg(QStringLiteral("%1"), QString::number(immagine_->RisoluzioneX(), 'f', 0),
+                     QString::number(std::abs(immagine_->Posa.Rotazione) < 0.005
+                                         ? 0.0
+                                         : immagine_->Posa.Rotazione,
+                                     'f', 2));
+        const QString nome = QFileInfo(immagine_->File()).fileName();
         // The picture measures from the paper's corner, the layout from the printable area's.
-        testo += u'\n' + TestoAreaStampabile(Area(), true);
+        const QString area = u'\n' + TestoAreaStampabile(Area(), true);
+        testo = riga(modello, nome) + area;
+        completo = QString(modello).replace(QStringLiteral("%1"), nome) + area;
     } else if (!immagineMancante_.isEmpty()) {
-        testo = Traduci(QString::fromUtf8("Immagine non trovata: %1"))
-                    .arg(QDir::toNativeSeparators(immagineMancante_));
+        const QString modello = Traduci(QString::fromUtf8("Immagine non trovata: %1"));
+        const QString percorso = QDir::toNativeSeparators(immagineMancante_);
+        testo = riga(modello, percorso);
+        completo = QString(modello).replace(QStringLiteral("%1"), percorso);
     } else {
         testo = Traduci(QString::fromUtf8(
             "Nessuna immagine: caricane una per vedere lo schema sulla schedina."));
     }
     LabelImmagine->setText(testo);
-    LabelImmagine->setToolTip(testo);
+    LabelImmagine->setToolTip(completo.isEmpty() ? testo : completo);
     const QString aiuto =
         presente ? Traduci(QString::fromUtf8(
                        "Trascina con il tasto sinistro per spostare lo schema, con il destro per "

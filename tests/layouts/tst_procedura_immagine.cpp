@@ -453,6 +453,40 @@ private slots:
         QVERIFY(LeggiImmagineGioco(QStringLiteral("Prova"), file, posa));
     }
 
+    // What the page says of the picture fits below its buttons whatever the file is called and
+    // wherever it lies, the printable area's sentence whole; the tool tip says it all.
+    void testoDellImmagineNellaPagina() {
+        TCartellaProva cartella;
+        const QString lungo = QStringLiteral(
+            "Scansioni della schedina/gennaio 2027/"
+            "scansione_della_schedina_vuota_superenalotto_2027-01-04_300dpi_scanner");
+        QDir().mkpath(cartella.Percorso(lungo.section(u'/', 0, 1)));
+        const QString file = Scrivi(cartella, lungo + QStringLiteral(".png"), Scansione());
+        auto ciSta = [](const QLabel* etichetta) {
+            const QRect serve = etichetta->fontMetrics().boundingRect(
+                QRect(0, 0, etichetta->width(), 10000), Qt::TextWordWrap, etichetta->text());
+            return serve.width() <= etichetta->width() && serve.height() <= etichetta->height();
+        };
+        {
+            TProcedura w(4);
+            w.CaricaImmagine(file);
+            const auto* etichetta = w.C<QLabel>("LabelImmagine");
+            QVERIFY2(ciSta(etichetta), qPrintable(etichetta->text()));
+            QVERIFY2(
+                etichetta->text().contains(TestoAreaStampabile(w.finestra.AreaStampabile(), true)),
+                qPrintable(etichetta->text()));
+            QVERIFY(etichetta->toolTip().contains(QFileInfo(file).fileName()));
+            w.Premi("OK");
+        }
+        QVERIFY(QDir(cartella.Percorso(lungo.section(u'/', 0, 0))).removeRecursively());
+        TProcedura w(4);
+        const auto* etichetta = w.C<QLabel>("LabelImmagine");
+        QVERIFY2(etichetta->text().startsWith(QStringLiteral("Immagine non trovata")),
+                 qPrintable(etichetta->text()));
+        QVERIFY2(ciSta(etichetta), qPrintable(etichetta->text()));
+        QVERIFY(etichetta->toolTip().contains(QDir::toNativeSeparators(file)));
+    }
+
     // Printer calibration opens the wizard on page 4 of the current game: its picture is there.
     void taraturaConLImmagine() {
         TCartellaProva cartella;
