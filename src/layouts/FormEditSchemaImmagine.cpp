@@ -88,7 +88,8 @@ const TAreaStampabile& TFormEditSchema::Area() {
 void TFormEditSchema::AggiornaImmagine() {
     const bool presente = immagine_ != nullptr;
     BtnRileva->setEnabled(presente);
-    BtnTogliImmagine->setEnabled(presente);
+    // A remembered picture that is gone can be taken away too.
+    BtnTogliImmagine->setEnabled(presente || !immagineMancante_.isEmpty());
     // The file's name (or path) on one line, shortened in its middle to the label's width
     // when it is long; the tool tip says it whole.
     const QFontMetrics misure(LabelImmagine->font());

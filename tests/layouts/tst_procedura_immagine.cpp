@@ -451,6 +451,17 @@ private slots:
         QString file;
         TPosaImmagine posa;
         QVERIFY(LeggiImmagineGioco(QStringLiteral("Prova"), file, posa));
+        // "Togli" takes away the picture that is gone, too: the page no longer speaks of it,
+        // and the game forgets it when the wizard is confirmed.
+        TProcedura togli(4);
+        QVERIFY(togli.C<QPushButton>("BtnTogliImmagine")->isEnabled());
+        togli.Premi("BtnTogliImmagine");
+        QVERIFY(!togli.C<QLabel>("LabelImmagine")
+                     ->text()
+                     .startsWith(QStringLiteral("Immagine non trovata")));
+        QVERIFY(!togli.C<QPushButton>("BtnTogliImmagine")->isEnabled());
+        togli.Premi("OK");
+        QVERIFY(!LeggiImmagineGioco(QStringLiteral("Prova"), file, posa));
     }
 
     // What the page says of the picture fits below its buttons whatever the file is called and
