@@ -38,9 +38,25 @@ QString ChiaveGioco(const QString& nomeGioco, const QString& voce) {
            voce;
 }
 
+bool CopiaImpostazioniGioco(const QString& da, const QString& a) {
+    QSettings impostazioni = File();
+    const QString gruppoDa = ChiaveGioco(da, QString()), gruppoA = ChiaveGioco(a, QString());
+    if (gruppoDa == gruppoA)
+        return true;
+    impostazioni.beginGroup(gruppoDa.chopped(1));
+    QList<std::pair<QString, QVariant>> voci;
+    for (const QString& voce : impostazioni.allKeys())
+        voci.append({voce, impostazioni.value(voce)});
+    impostazioni.endGroup();
+    impostazioni.remove(gruppoA.chopped(1));
+    for (const auto& [voce, valore] : voci)
+        impostazioni.setValue(gruppoA + voce, valore);
+    impostazioni.sync();
+    return impostazioni.status() == QSettings::NoError;
+}
+
 QString UltimaCartella(const QString& tipo, const QString& predefinita) {
-    const QString cartella =
-        LeggiImpostazione(QStringLiteral("Cartelle/") + tipo).toString();
+    const QString cartella = LeggiImpostazione(QStringLiteral("Cartelle/") + tipo).toString();
     if (!cartella.isEmpty() && QFileInfo(cartella).isDir())
         return cartella;
     return predefinita;

@@ -18,6 +18,9 @@ void RimuoviImpostazione(const QString& chiave);
 
 // The key of one setting of a game: "Giochi/<name encoded>/<voce>".
 QString ChiaveGioco(const QString& nomeGioco, const QString& voce);
+// A game renamed: the settings of the game `a` become those of the game `da`, whatever `a`
+// held before; `da` keeps its own. False when the settings file cannot be written.
+bool CopiaImpostazioniGioco(const QString& da, const QString& a);
 
 // The folder last used by a kind of file dialog ("Giocate", "Testi", ...), or the given folder
 // when none was remembered or the remembered one is gone.

@@ -551,7 +551,7 @@ void TFormEditSchema::OKClick() {
         return;
     }
     Confermato = true;
-    RicordaImmagine();
+    RicordaImpostazioni();
     accept();
 }
 

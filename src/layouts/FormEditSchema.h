@@ -96,7 +96,8 @@ private:
     void BtnTogliImmagineClick();
     void AggiornaImmagine();
     void AnteprimaConImmagine();
-    void RicordaImmagine();
+    // At OK: the picture for the game, and its settings along when it was renamed.
+    void RicordaImpostazioni();
     const TAreaStampabile& Area();
     TVistaAnteprima VistaIniziale(int pagina) const;
     void InizioTrascinamento(int pagina, QPointF pixel, Qt::MouseButton pulsante);
@@ -110,6 +111,7 @@ private:
 
     std::unique_ptr<TImmagineSchedina> immagine_;
     bool immagineRicordata_ = false; // the game's remembered picture was looked for
+    QString nomeAperto_;             // the game's name then
     bool immagineTolta_ = false;     // the player took the picture away
     QString immagineMancante_;       // the remembered picture that could not be read
     std::optional<TAreaStampabile> area_;

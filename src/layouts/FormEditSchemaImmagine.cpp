@@ -141,6 +141,7 @@ void TFormEditSchema::CaricaImmagineRicordata() {
     if (immagineRicordata_)
         return;
     immagineRicordata_ = true;
+    nomeAperto_ = schema_->Nome;
     QString file;
     TPosaImmagine posa;
     if (schema_->Nome.isEmpty() || !LeggiImmagineGioco(schema_->Nome, file, posa))
@@ -162,13 +163,20 @@ void TFormEditSchema::CaricaImmagineRicordata() {
     AggiornaImmagine();
 }
 
-void TFormEditSchema::RicordaImmagine() {
-    if (schema_->Nome.isEmpty())
+void TFormEditSchema::RicordaImpostazioni() {
+    const QString& nome = schema_->Nome;
+    if (nome.isEmpty())
         return;
+    // A game renamed takes its settings along (its printers, its price, its picture); a name
+    // the game did not have may hold what another game left, which is not this game's picture.
+    const QString aperto = immagineRicordata_ ? nomeAperto_ : nome;
+    const bool rinominato = nome != aperto;
+    if (rinominato && !aperto.isEmpty())
+        CopiaImpostazioniGioco(aperto, nome);
     if (immagine_)
-        RicordaImmagineGioco(schema_->Nome, immagine_->File(), immagine_->Posa);
-    else if (immagineTolta_)
-        DimenticaImmagineGioco(schema_->Nome);
+        RicordaImmagineGioco(nome, immagine_->File(), immagine_->Posa);
+    else if (immagineTolta_ || (rinominato && immagineMancante_.isEmpty()))
+        DimenticaImmagineGioco(nome);
 }
 
 void TFormEditSchema::BtnImmagineClick() {

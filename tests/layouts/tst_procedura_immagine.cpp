@@ -1,11 +1,13 @@
 // The picture of the ticket in the layout wizard, driven as the player drives it: loaded
 // through its file dialog, read with "Rileva", dragged on, remembered for the game.
 #include "base/Caratteri.h"
+#include "base/Impostazioni.h"
 #include "layouts/AnteprimaSchedina.h"
 #include "layouts/DialoghiImmagine.h"
 #include "layouts/FormEditSchema.h"
 #include "layouts/GestoreSchemi.h"
 #include "printing/FormStampaSchedine.h"
+#include "printing/SceltaStampante.h"
 #include "support/CartellaProva.h"
 #include "support/Modali.h"
 #include "support/Pixel.h"
@@ -496,6 +498,72 @@ private slots:
                  qPrintable(etichetta->text()));
         QVERIFY2(ciSta(etichetta), qPrintable(etichetta->text()));
         QVERIFY(etichetta->toolTip().contains(QDir::toNativeSeparators(file)));
+    }
+
+    // A game renamed in the wizard takes its settings along to its new name: its picture
+    // (found or gone), its printers and the price of a combination; what the new name held
+    // before was another game's. The old name keeps them, for "Annulla" in the game selection
+    // brings the game back under it.
+    void rinominaConLeImpostazioni_data() {
+        QTest::addColumn<bool>("sparita");
+        QTest::newRow("immagine trovata") << false;
+        QTest::newRow("immagine sparita") << true;
+    }
+    void rinominaConLeImpostazioni() {
+        QFETCH(bool, sparita);
+        TCartellaProva cartella;
+        const QString file = Scrivi(cartella, "s.png", Scansione());
+        const QString vecchio = QStringLiteral("Prova"), nuovo = QStringLiteral("Nuovo nome");
+        const TPosaImmagine posa{0, 0.7, 1.5, -2.0};
+        RicordaImmagineGioco(vecchio, file, posa);
+        RicordaStampanteDelGioco(vecchio, {QStringLiteral("LaserJet"), false});
+        RicordaStampanteDelGioco(vecchio, {QString(), true}, TUsoStampante::Tabulato);
+        ImpostaPrezzoCombinazione(vecchio, 0.5);
+        // Left behind by a game once called so.
+        ImpostaPrezzoCombinazione(nuovo, 3.0);
+        RicordaImmagineGioco(nuovo, cartella.Percorso("altra.png"), {});
+        if (sparita)
+            QVERIFY(QFile::remove(file));
+        {
+            TProcedura w(1);
+            w.C<QLineEdit>("EditNome")->clear();
+            QTest::keyClicks(w.C<QLineEdit>("EditNome"), nuovo);
+            w.Premi("OK");
+            QVERIFY(w.finestra.Confermato);
+        }
+        for (const QString& nome : {nuovo, vecchio}) {
+            QString letto;
+            TPosaImmagine posaLetta;
+            QVERIFY2(LeggiImmagineGioco(nome, letto, posaLetta), qPrintable(nome));
+            QCOMPARE(letto, file);
+            QCOMPARE(posaLetta, posa);
+            QCOMPARE(StampanteDelGioco(nome),
+                     (TSceltaStampante{QStringLiteral("LaserJet"), false}));
+            QCOMPARE(StampanteDelGioco(nome, TUsoStampante::Tabulato),
+                     (TSceltaStampante{QString(), true}));
+            QCOMPARE(PrezzoCombinazione(nome), 0.5);
+        }
+    }
+
+    // A new game shows no picture and remembers none, even when a game once of its name left
+    // one behind.
+    void nuovoGiocoSenzaImmagineDiAltri() {
+        TCartellaProva cartella;
+        const QString nome = QStringLiteral("Nuovo");
+        RicordaImmagineGioco(nome, Scrivi(cartella, "s.png", Scansione()), {});
+        {
+            TProcedura w(1, TSchemaSchedina()); // as "Nuovo Gioco" opens it, without a name
+            QTest::keyClicks(w.C<QLineEdit>("EditNome"), nome);
+            w.Premi("OK");
+            QVERIFY(w.finestra.Confermato);
+        }
+        TSchemaSchedina schema;
+        schema.Nome = nome;
+        TProcedura w(2, schema);
+        QVERIFY(!w.finestra.ImmagineSchedina());
+        QString file;
+        TPosaImmagine posa;
+        QVERIFY(!LeggiImmagineGioco(nome, file, posa));
     }
 
     // Printer calibration opens the wizard on page 4 of the current game: its picture is there.
