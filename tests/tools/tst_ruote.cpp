@@ -394,6 +394,102 @@ private slots:
         QTest::newRow("poi attenua a zero")
             << "5 9 G 2 1 1 1000 poi tabu 5 5 1 1000 pesata attenua 0"
             << "catalogo.txt:1: \"poi\" needs \"tabu\"";
+        QTest::newRow("legge senza file") << "7 19 G 4 1 1 0 legge"
+                                          << "catalogo.txt:1: \"legge\" needs the text file";
+        QTest::newRow("legge parola in piu") << "7 19 G 4 1 1 0 legge a.txt b"
+                                             << "catalogo.txt:1: \"legge\" needs the text file";
+        QTest::newRow("legge senza il file") << "6 8 G 3 1 1 0 legge manca.txt"
+                                             << "manca.txt: cannot be opened";
+        QTest::newRow("raffreddamento a zero") << "6 10 R - 1 1 1000 0.2 20 1 0"
+                                               << "catalogo.txt:1: the cycle of cooling";
+        QTest::newRow("raffreddamento parola in piu") << "6 10 R - 1 1 1000 0.2 20 1 500 x"
+                                                      << "catalogo.txt:1: the cycle of cooling";
+    }
+
+    // A published design from a text file beside the list: the line builds it as the file has
+    // it, proven, and the index names the file; a line of the file that is not K numbers in
+    // 1..N, all different, is refused with the file's line.
+    void legge() {
+        QTemporaryDir dir;
+        Scrivi(dir, "record.csv", "v,k,m,t,best_known,source\n");
+        // The plane of 7 points, in threes.
+        Scrivi(dir, "piano.txt", "1 2 3\n1 4 5\n1 6 7\n2 4 6\n2 5 7\n3 4 7\n3 5 6\n");
+        Scrivi(dir, "catalogo.txt", "5 7 G 2 1 1 0 legge piano.txt\n");
+        QString errori;
+        // Pick 5 takes fives: the file's threes are refused.
+        QCOMPARE(Esegui({"catalogo", dir.filePath("catalogo.txt"), dir.filePath("dati"),
+                         dir.filePath("record.csv")},
+                        &errori),
+                 2);
+        QVERIFY2(errori.contains("piano.txt:1: not 5 numbers"), qPrintable(errori));
+        // Five numbers of 9 covering every pair: a file with a repeat, then the right one.
+        Scrivi(dir, "coppie.txt", "1 2 3 4 5\n1 6 7 8 9\n2 3 6 7 6\n");
+        Scrivi(dir, "catalogo.txt", "5 9 G 2 1 1 0 legge coppie.txt\n");
+        QCOMPARE(Esegui({"catalogo", dir.filePath("catalogo.txt"), dir.filePath("dati"),
+                         dir.filePath("record.csv")},
+                        &errori),
+                 2);
+        QVERIFY2(errori.contains("coppie.txt:3: 6 is repeated or not in 1..9"), qPrintable(errori));
+        Scrivi(dir, "coppie.txt",
+               "1 2 3 4 5\n1 6 7 8 9\n2 3 6 7 1\n4 5 6 7 2\n2 3 8 9 4\n4 5 8 9 3\n");
+        QCOMPARE(Esegui({"catalogo", dir.filePath("catalogo.txt"), dir.filePath("dati"),
+                         dir.filePath("record.csv")}),
+                 0);
+        const Sistema s = LeggiSistema(dir.filePath("dati/Pick5/9F2G2.cmb").toStdString(), 9);
+        QCOMPARE(s.Blocchi.size(), std::size_t(6));
+        QCOMPARE(s.Blocchi.front(), I({1, 2, 3, 4, 5}));
+        QVERIFY(Verifica(s, {2, 2, 1}).Mantenuta());
+        QCOMPARE(Esegui({"indice", dir.filePath("catalogo.txt"), dir.filePath("dati"),
+                         dir.filePath("record.csv")}),
+                 0);
+        QFile indice(dir.filePath("indice.md"));
+        QVERIFY(indice.open(QIODevice::ReadOnly));
+        QVERIFY(indice.readAll().contains(" | 1, the published design coppie.txt | "));
+        // A design that does not keep its guarantee builds nothing.
+        Scrivi(dir, "coppie.txt", "1 2 3 4 5\n1 6 7 8 9\n");
+        QFile::remove(dir.filePath("dati/Pick5/9F2G2.cmb"));
+        QCOMPARE(Esegui({"catalogo", dir.filePath("catalogo.txt"), dir.filePath("dati"),
+                         dir.filePath("record.csv")}),
+                 1);
+        QVERIFY(!QFile::exists(dir.filePath("dati/Pick5/9F2G2.cmb")));
+    }
+
+    // An annealing line's cycle of cooling, in moves, is the search's: the line builds what the
+    // annealing builds with it, another system than with the cycle the budget gives, and the
+    // index says it.
+    void raffreddamento() {
+        Ricerca r;
+        r.N = 12;
+        r.K = 6;
+        r.garanzia = {4, 6, 1};
+        r.seme = 1;
+        r.mosseMassime = 300'000;
+        r.blocchiIniziali = 20;
+        r.mosseCiclo = 20'000;
+        const auto atteso = Costruisci(r);
+        QVERIFY(atteso);
+        r.mosseCiclo = 0;
+        const auto senza = Costruisci(r);
+        QVERIFY(senza);
+        QVERIFY(senza->Blocchi != atteso->Blocchi);
+        QTemporaryDir dir;
+        Scrivi(dir, "record.csv", "v,k,m,t,best_known,source\n");
+        Scrivi(dir, "catalogo.txt", "6 12 B - 1 1 300000 0.2 20 1 20000\n");
+        QCOMPARE(Esegui({"catalogo", dir.filePath("catalogo.txt"), dir.filePath("dati"),
+                         dir.filePath("record.csv")}),
+                 0);
+        std::vector<Insieme> costruiti =
+            LeggiSistema(dir.filePath("dati/Pick6/12F4B.cmb").toStdString(), 12).Blocchi;
+        std::vector<Insieme> attesi = atteso->Blocchi;
+        std::sort(costruiti.begin(), costruiti.end());
+        std::sort(attesi.begin(), attesi.end());
+        QCOMPARE(costruiti, attesi);
+        QCOMPARE(Esegui({"indice", dir.filePath("catalogo.txt"), dir.filePath("dati"),
+                         dir.filePath("record.csv")}),
+                 0);
+        QFile indice(dir.filePath("indice.md"));
+        QVERIFY(indice.open(QIODevice::ReadOnly));
+        QVERIFY(indice.readAll().contains(" | 1, cooling every 20000 moves | "));
     }
     void rigaRifiutata() {
         QFETCH(QString, riga);

@@ -73,6 +73,9 @@ struct Voce {
     double fredda = 0.2; // optional: the cold end of the search's cycles
     int iniziali = 0;    // optional after it: the size the search starts from (0: the default)
     int ciclo = 1;       // optional after it: the turn the system keeps (1: none)
+    // optional after it: the moves of one cycle of cooling (0: derived from the moves, as the
+    // annealing derives it)
+    std::uint64_t raffreddamento = 0;
     // "pesi" or "esatta" in place of the cold end: the search by weights or the exhaustive one,
     // over the orbits of the group these generators make (none: the identity); "estende" and
     // "riduce": the catalogue's system of one number less or more, with one number more or less
@@ -248,8 +251,15 @@ std::vector<Voce> LeggiElenco(const std::string& percorso) {
             v.fredda = std::strtod(dopo.c_str(), &fine);
             if (*fine)
                 throw ErroreFile(dove + ": not a catalogue line");
-            if (campi >> v.iniziali && !(campi >> v.ciclo))
-                v.ciclo = 1;
+            if (campi >> v.iniziali) {
+                if (!(campi >> v.ciclo))
+                    v.ciclo = 1;
+                else if (!(campi >> v.raffreddamento))
+                    v.raffreddamento = 0;
+                else if (v.raffreddamento == 0 || !Parola(campi).empty())
+                    throw ErroreFile(dove + ": the cycle of cooling must be 1 move or more, "
+                                            "and nothing after it");
+            }
         }
         if (!v.poi.empty() && (v.tipo != 'G' || v.volte != 1))
             throw ErroreFile(dove +
@@ -475,6 +485,7 @@ int CostruisciCatalogo(const std::string& elenco, const std::string& dati,
         r.mosseMassime = v.mosse;
         r.temperaturaFredda = v.fredda;
         r.ciclo = v.ciclo;
+        r.mosseCiclo = v.raffreddamento;
         r.semeRipresa = v.semeRipresa;
         r.passiRipresa = v.passiRipresa;
         const Primato* primato = Migliore(record, v);
@@ -595,6 +606,9 @@ int ScriviIndice(const std::string& elenco, const std::string& dati,
         if (primato)
             tabella << std::fixed << std::setprecision(2) << rapporto;
         tabella << " | " << v.seme << (v.ciclo > 1 ? ", turn " + std::to_string(v.ciclo) : "")
+                << (v.raffreddamento > 0
+                        ? ", cooling every " + std::to_string(v.raffreddamento) + " moves"
+                        : "")
                 << (v.metodo == "pesi"     ? ", weights"
                     : v.metodo == "esatta" ? ", exhaustive"
                     : v.metodo == "scambi" ? ", swaps"
