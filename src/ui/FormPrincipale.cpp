@@ -736,7 +736,7 @@ void TFormPrincipale::ImpostaNumeriScelti(const std::vector<int>& numeri) {
 }
 
 void TFormPrincipale::ApriCondizioni(TListaColonne& base, const QString& nomeSistema,
-                                     const QString& origine) {
+                                     const QString& origine, int numeriDelGioco) {
     TPartenzaCondizioni partenza;
     partenza.K = Gioco();
     partenza.Fissi = fissi_;
@@ -744,9 +744,11 @@ void TFormPrincipale::ApriCondizioni(TListaColonne& base, const QString& nomeSis
     partenza.Numeri = numeriGiocatore_;
     const TSchemaSchedina* schema = GestoreSchemi().SchemaCorrente();
     partenza.NomeGioco = schema ? schema->Nome : QString();
-    partenza.NumeriDelGioco = schema && schema->QuantitaNumeri >= 2 && schema->QuantitaNumeri <= 90
-                                  ? schema->QuantitaNumeri
-                                  : 90;
+    if (numeriDelGioco < 1 || numeriDelGioco > 90)
+        numeriDelGioco = schema && schema->QuantitaNumeri >= 2 && schema->QuantitaNumeri <= 90
+                             ? schema->QuantitaNumeri
+                             : 90;
+    partenza.NumeriDelGioco = numeriDelGioco;
     partenza.Origine = origine;
     TFormCondizioni condizioni(partenza, this);
     condizioni.CreaStampante = CreaStampante;
@@ -840,13 +842,15 @@ void TFormPrincipale::CaricaGiocataCondizionata(const QString& nome) {
     if (uguale && giocata.Condizioni.Nessuna())
         return; // the window holds the play as it was saved
     // The saved combinations keep the name of the system they came from, whichever the window
-    // now shows.
+    // now shows, and the low numbers of the game they were saved under.
+    const int numeriDelGioco = giocata.Condizioni.NumeriDelGioco;
     if (uguale)
-        ApriCondizioni(sviluppate, giocata.NomeSistema, QString());
+        ApriCondizioni(sviluppate, giocata.NomeSistema, QString(), numeriDelGioco);
     else
         ApriCondizioni(
             salvate, giocata.NomeSistema,
-            Traduci(QStringLiteral("Le combinazioni sono quelle della giocata salvata.")));
+            Traduci(QStringLiteral("Le combinazioni sono quelle della giocata salvata.")),
+            numeriDelGioco);
 }
 
 void TFormPrincipale::MostraSistema(const QString& voce, int K) {

@@ -127,7 +127,9 @@ private:
     // Develops the selected system onto the player's numbers, with the key numbers.
     void SviluppaGiocata(TListaColonne& lista) const;
     // The conditions window on a play; the conditions it ends with are kept for the next time.
-    void ApriCondizioni(TListaColonne& base, const QString& nomeSistema, const QString& origine);
+    // The low numbers are the first half of numeriDelGioco, of the selected game's when 0.
+    void ApriCondizioni(TListaColonne& base, const QString& nomeSistema, const QString& origine,
+                        int numeriDelGioco = 0);
 
     int numeriSistema_ = 0;
     int fissi_ = 0;

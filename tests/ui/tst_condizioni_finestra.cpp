@@ -749,6 +749,50 @@ private slots:
         QVERIFY(f.windowTitle().endsWith(QStringLiteral("condizionata.Tnc")));
     }
 
+    // A conditioned play saved under a game of other numbers reopens as it was saved: its low
+    // numbers are the low half of that game's, not of the game selected now.
+    void giocataDiUnAltroGioco() {
+        TBanco b;
+        const std::vector<int> numeri(Giocatore.begin(), Giocatore.begin() + 10);
+        TGiocataCondizionata giocata;
+        giocata.K = 6;
+        giocata.NomeSistema = QStringLiteral("10F5R.cmb");
+        giocata.Numeri = NumeriDi(numeri);
+        giocata.Condizioni.NumeriDelGioco = 40; // low: 1 to 20
+        giocata.Condizioni.Bassi = {true, 2, 3};
+        TListaColonne sviluppate, salvate;
+        sviluppate.Inizializza();
+        salvate.Inizializza();
+        SviluppaSistema(CartellaGioco(6) + QStringLiteral("/10F5R.cmb"), sviluppate,
+                        giocata.Numeri);
+        ApplicaCondizioni(sviluppate, giocata.Condizioni, &salvate);
+        TCondizioni novanta = giocata.Condizioni;
+        novanta.NumeriDelGioco = 90;
+        QVERIFY(ApplicaCondizioni(sviluppate, novanta) != salvate.Conteggio());
+        const QString nome = b.cartella.Percorso("quaranta.Tnc");
+        {
+            QFile file(nome);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(ScriviGiocataCondizionata(file, giocata, salvate));
+        }
+
+        TFormPrincipale f; // the game selected has 90 numbers
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        std::vector<TColonna> riaperte;
+        QString bassi;
+        RispondiInSequenza({ScegliFile(nome), [&](QWidget* modale) {
+                                auto* c = qobject_cast<TFormCondizioni*>(modale);
+                                QVERIFY(c);
+                                riaperte = InVettore(c->Condizionate());
+                                bassi = C<QCheckBox>(c, "CheckBassi")->text();
+                                c->accept();
+                            }});
+        C<QPushButton>(&f, "BtnCarica")->click();
+        QCOMPARE(riaperte, InVettore(salvate));
+        QVERIFY2(bassi.endsWith(QStringLiteral("(1-20)")), qPrintable(bassi));
+    }
+
     // A plain play file holds no key numbers: loaded while keys are on, it is the play saved,
     // not a system of the same name from the smaller game's catalogue with a key.
     void giocataSenzaFissiConFissiAccesi() {
