@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QShowEvent>
 #include <QTableWidget>
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -38,9 +39,11 @@ QString Chiave(const QString& percorso, int N) {
 QString Percentuale(double quota) {
     if (quota >= 1.0)
         return QStringLiteral("100%");
-    // Only a full share reads 100: one just below it would round up to "100,0%". Decimals as
-    // the edition writes them: Italian without a table, the system's with one.
-    return LocaleEdizione().toString(std::min(quota * 100, 99.9), 'f', 1) + u'%';
+    // Only a full share reads 100 and only an empty one 0: one just below a full share would
+    // round up to "100,0%", one just above nothing down to "0,0%", as if no draw gave it.
+    // Decimals as the edition writes them: Italian without a table, the system's with one.
+    const double cento = quota > 0 ? std::clamp(quota * 100, 0.1, 99.9) : 0.0;
+    return LocaleEdizione().toString(cento, 'f', 1) + u'%';
 }
 
 TFormAnalisiSistema::TFormAnalisiSistema(const QString& percorso, const QString& nome, int N, int K,

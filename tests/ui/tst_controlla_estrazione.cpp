@@ -291,7 +291,7 @@ private slots:
         QCOMPARE(griglia->Cells(2, griglia->RowCount() - 1).trimmed(), QStringLiteral("6"));
     }
 
-    // Only a full share reads 100.
+    // Only a full share reads 100, and only an empty one 0.
     void percentuali_data() {
         QTest::addColumn<double>("quota");
         QTest::addColumn<QString>("testo");
@@ -303,6 +303,9 @@ private slots:
         QTest::newRow("209 su 210") << 209.0 / 210 << "99,5%";
         QTest::newRow("31,2") << 0.312 << "31,2%";
         QTest::newRow("nessuna") << 0.0 << "0,0%";
+        QTest::newRow("21 su 593.775") << 21.0 / 593775 << "0,1%";
+        QTest::newRow("a metà del primo decimo") << 0.0005 << "0,1%";
+        QTest::newRow("0,06") << 0.0006 << "0,1%";
     }
     void percentuali() {
         QFETCH(double, quota);
