@@ -71,9 +71,10 @@ void StampaElencoSistemi(TSuperficieStampa& superficie, const TTabellaElenco& ta
                 stampante.NuovaPagina();
         }
         stampante.FineDocumento();
-    } catch (const std::exception&) {
+    } catch (const std::exception& errore) {
         if (superficie.LavoroInCorso())
             superficie.InterrompiLavoro();
-        throw EErroreIO(Traduci(QStringLiteral("Impossibile Stampare la Tabella")));
+        throw EErroreIO(
+            TestoStampaFallita(Traduci(QStringLiteral("Impossibile Stampare la Tabella")), errore));
     }
 }

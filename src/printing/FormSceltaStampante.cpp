@@ -123,9 +123,9 @@ QString DescriviStampante(const TSceltaStampante& scelta) {
                (scelta.Stampante.isEmpty()
                     ? QStringLiteral(" (") + Traduci(QStringLiteral("predefinita")) + u')'
                     : QString());
-    } catch (const EErroreStampa&) {
+    } catch (const EErroreStampa& errore) {
         if (scelta.Stampante.isEmpty())
-            return stampante + Traduci(QStringLiteral("Nessuna stampante installata"));
+            return stampante + errore.Messaggio();
         return stampante + scelta.Stampante + QStringLiteral(" (") +
                Traduci(QStringLiteral("non installata")) + u')';
     }

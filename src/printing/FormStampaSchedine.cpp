@@ -409,12 +409,14 @@ TFormStampaSchedine::TEsito TFormStampaSchedine::StampaSuSchedine() {
         }
         superficie->FineLavoro();
         return TEsito::Completata;
-    } catch (const std::exception&) {
+    } catch (const std::exception& errore) {
         // A job already started is dropped, never delivered half-printed as if it had worked.
         avanzamento.reset();
         if (superficie && superficie->LavoroInCorso())
             superficie->InterrompiLavoro();
-        throw EErroreIO(Traduci(QStringLiteral("Impossibile Stampare le Schedine")));
+        AggiornaStampante(); // the printer may have gone meanwhile
+        throw EErroreIO(TestoStampaFallita(
+            Traduci(QStringLiteral("Impossibile Stampare le Schedine")), errore));
     }
 }
 
@@ -469,9 +471,12 @@ TFormStampaSchedine::TEsito TFormStampaSchedine::StampaSuTabulato(bool anteprima
                 }))
                 esito = TEsito::Interrotta;
         }
-    } catch (const std::exception&) {
-        QMessageBox::information(this, TitoloApplicazione(),
-                                 Traduci(QStringLiteral("Impossibile Stampare il Tabulato")));
+    } catch (const std::exception& errore) {
+        AggiornaStampante();
+        QMessageBox::information(
+            this, TitoloApplicazione(),
+            TestoStampaFallita(Traduci(QStringLiteral("Impossibile Stampare il Tabulato")),
+                               errore));
     }
     tabulato_.Rilascia(); // a preview of thousands of tickets gives its memory back
     return esito;

@@ -1,5 +1,7 @@
 #include "PagineImmagine.h"
 
+#include "base/Lingua.h"
+
 #include <cmath>
 
 namespace {
@@ -37,7 +39,7 @@ QImage TPagineImmagine::PaginaBianca() const {
 void TPagineImmagine::ApriPagina() {
     pagine_.push_back(PaginaBianca());
     if (!ApriPittore(pittore_, &pagine_.back()))
-        throw EErroreStampa(QStringLiteral("Impossibile disegnare la pagina"));
+        throw EErroreStampa(Traduci(QStringLiteral("Impossibile disegnare la pagina")));
     pittore_.translate(area_.topLeft());
 }
 

@@ -34,11 +34,16 @@ TPaginaStampante PaginaDellaStampante(const TSceltaStampante& scelta) {
     const QPrinterInfo info = scelta.Stampante.isEmpty()
                                   ? QPrinterInfo::defaultPrinter()
                                   : QPrinterInfo::printerInfo(scelta.Stampante);
-    if (info.isNull())
-        throw EErroreStampa(scelta.Stampante.isEmpty()
-                                ? Traduci(QStringLiteral("Nessuna stampante installata"))
-                                : Traduci(QStringLiteral("Stampante non installata")) +
-                                      QStringLiteral(": ") + scelta.Stampante);
+    if (info.isNull()) {
+        if (!scelta.Stampante.isEmpty())
+            throw EErroreStampa(Traduci(QStringLiteral("Stampante non installata")) +
+                                QStringLiteral(": ") + scelta.Stampante);
+        // Printers may be installed with none of them the system's default one.
+        throw EErroreStampa(
+            QPrinterInfo::availablePrinterNames().isEmpty()
+                ? Traduci(QStringLiteral("Nessuna stampante installata"))
+                : Traduci(QStringLiteral("Nessuna stampante predefinita nel sistema")));
+    }
     QPrinter stampante(QPrinter::HighResolution);
     stampante.setPrinterName(info.printerName());
     stampante.setPageOrientation(QPageLayout::Portrait);
@@ -77,7 +82,7 @@ TStampanteSistema::TStampanteSistema(const QString& filePdf)
 TStampanteSistema::TStampanteSistema(const TSceltaStampante& scelta, const QString& filePdf)
     : pagina_(PaginaDellaStampante(scelta)), filePdf_(scelta.FilePdf ? filePdf : QString()) {
     if (scelta.FilePdf && filePdf.isEmpty())
-        throw EErroreStampa(QStringLiteral("Nessun file PDF indicato"));
+        throw EErroreStampa(Traduci(QStringLiteral("Nessun file PDF indicato")));
 }
 
 TStampanteSistema::~TStampanteSistema() {
@@ -127,7 +132,7 @@ void TStampanteSistema::IniziaLavoro() {
         }
         if (!file->open(QIODevice::WriteOnly)) {
             Scarta();
-            throw EErroreStampa(QStringLiteral("Impossibile avviare la stampa"));
+            throw EErroreStampa(Traduci(QStringLiteral("Impossibile avviare la stampa")));
         }
         scrittore_ = std::make_unique<QPdfWriter>(file);
         scrittore_->setResolution(pagina_.Risoluzione);
@@ -138,7 +143,7 @@ void TStampanteSistema::IniziaLavoro() {
     }
     if (!ApriPittore(pittore_, dispositivo)) {
         Scarta();
-        throw EErroreStampa(QStringLiteral("Impossibile avviare la stampa"));
+        throw EErroreStampa(Traduci(QStringLiteral("Impossibile avviare la stampa")));
     }
     lavoro_ = true;
 }
@@ -146,7 +151,7 @@ void TStampanteSistema::IniziaLavoro() {
 void TStampanteSistema::NuovaPagina() {
     const bool fatto = scrittore_ ? scrittore_->newPage() : stampante_ && stampante_->newPage();
     if (!fatto)
-        throw EErroreStampa(QStringLiteral("Impossibile passare alla pagina successiva"));
+        throw EErroreStampa(Traduci(QStringLiteral("Impossibile passare alla pagina successiva")));
 }
 
 void TStampanteSistema::FineLavoro() {
@@ -167,7 +172,7 @@ void TStampanteSistema::Consegna() {
         const bool errore = stampante_->printerState() == QPrinter::Error;
         stampante_.reset();
         if (errore)
-            throw EErroreStampa(QStringLiteral("Impossibile completare la stampa"));
+            throw EErroreStampa(Traduci(QStringLiteral("Impossibile completare la stampa")));
         return;
     }
     scrittore_.reset(); // the PDF is whole once its painter has ended
@@ -175,23 +180,24 @@ void TStampanteSistema::Consegna() {
         const bool scritto = fileScelto_->commit();
         fileScelto_.reset();
         if (!scritto)
-            throw EErroreStampa(QStringLiteral("Impossibile scrivere il file PDF"));
+            throw EErroreStampa(Traduci(QStringLiteral("Impossibile scrivere il file PDF")));
         return;
     }
     if (!fileTemporaneo_ || !fileTemporaneo_->flush())
-        throw EErroreStampa(QStringLiteral("Impossibile completare la stampa"));
+        throw EErroreStampa(Traduci(QStringLiteral("Impossibile completare la stampa")));
     // The finished job goes to the printer's queue by its name, as an argument of the
     // system's print command, never through a shell.
     const QString lp = QStandardPaths::findExecutable(QStringLiteral("lp"));
     if (lp.isEmpty())
-        throw EErroreStampa(QStringLiteral("Comando lp non trovato"));
+        throw EErroreStampa(Traduci(QStringLiteral("Comando lp non trovato")));
     QProcess invio;
     invio.start(lp, {QStringLiteral("-d"), pagina_.Stampante, QStringLiteral("-t"), TitoloLavoro,
                      QStringLiteral("--"), fileTemporaneo_->fileName()});
     const bool finito = invio.waitForFinished(120000);
     fileTemporaneo_.reset(); // lp has sent the file to the queue
     if (!finito || invio.exitStatus() != QProcess::NormalExit || invio.exitCode() != 0)
-        throw EErroreStampa(QStringLiteral("La stampante non ha accettato il lavoro: ") +
+        throw EErroreStampa(Traduci(QStringLiteral("La stampante non ha accettato il lavoro")) +
+                            QStringLiteral(": ") +
                             QString::fromLocal8Bit(invio.readAllStandardError()).trimmed());
     const QRegularExpressionMatch id =
         QRegularExpression(QRegularExpression::escape(pagina_.Stampante) + QStringLiteral("-\\d+"))

@@ -16,6 +16,15 @@ public:
     using EErroreProgramma::EErroreProgramma;
 };
 
+// The message of a print that failed: the command's own words, and below them the printer's
+// reason when the printer gave one (not installed, no default printer, a job refused).
+inline QString TestoStampaFallita(const QString& testo, const std::exception& errore) {
+    const auto* stampa = dynamic_cast<const EErroreStampa*>(&errore);
+    if (!stampa || stampa->Messaggio().isEmpty())
+        return testo;
+    return testo + u'\n' + stampa->Messaggio();
+}
+
 // A page as a printer sets it up: the paper, and the printable area on it from the paper's
 // top-left corner, in millimetres.
 struct TGeometriaPagina {

@@ -377,9 +377,10 @@ void TFormControllaEstrazione::BtnStampaClick() {
         for (const QString& r : Riepilogo() + QStringList{QString()} + RigheVincenti())
             scrivi(r);
         stampante.FineDocumento();
-    } catch (const std::exception&) {
+    } catch (const std::exception& errore) {
         if (superficie && superficie->LavoroInCorso())
             superficie->InterrompiLavoro();
-        throw EErroreIO(Traduci(QStringLiteral("Impossibile Stampare la Tabella")));
+        throw EErroreIO(
+            TestoStampaFallita(Traduci(QStringLiteral("Impossibile Stampare la Tabella")), errore));
     }
 }

@@ -633,8 +633,9 @@ void TFormPrincipale::BtnstampaElencoClick() {
     std::shared_ptr<TSuperficieStampa> stampante;
     try {
         stampante = CreaStampante ? CreaStampante() : std::make_shared<TStampanteSistema>();
-    } catch (const EErroreProgramma&) {
-        throw EErroreIO(Traduci(QStringLiteral("Impossibile Stampare la Tabella")));
+    } catch (const EErroreProgramma& errore) {
+        throw EErroreIO(
+            TestoStampaFallita(Traduci(QStringLiteral("Impossibile Stampare la Tabella")), errore));
     }
     const TCursoreOccupato occupato;
     StampaElencoSistemi(*stampante, tabella, SelGrid->width());

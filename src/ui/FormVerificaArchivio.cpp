@@ -362,9 +362,10 @@ void TFormVerificaArchivio::BtnStampaClick() {
         for (const QString& r : RigheEstrazioni())
             scrivi(r);
         stampante.FineDocumento();
-    } catch (const std::exception&) {
+    } catch (const std::exception& errore) {
         if (superficie && superficie->LavoroInCorso())
             superficie->InterrompiLavoro();
-        throw EErroreIO(Traduci(QStringLiteral("Impossibile Stampare la Tabella")));
+        throw EErroreIO(
+            TestoStampaFallita(Traduci(QStringLiteral("Impossibile Stampare la Tabella")), errore));
     }
 }

@@ -102,7 +102,7 @@ private slots:
         }
     }
 
-    // A printer that cannot start: the program's message.
+    // A printer that cannot start: the program's message, with the printer's reason below.
     void stampanteGuasta() {
         TCartellaProva cartella;
         TStampanteGuasta guasta(TStampanteGuasta::TGuasto::AllInizio);
@@ -110,7 +110,8 @@ private slots:
             StampaElencoSistemi(guasta, TTabellaElenco({}, 6, Larghezze), LarghezzaGriglia);
             QFAIL("no error");
         } catch (const EErroreIO& errore) {
-            QCOMPARE(errore.Messaggio(), QStringLiteral("Impossibile Stampare la Tabella"));
+            QCOMPARE(errore.Messaggio(),
+                     QStringLiteral("Impossibile Stampare la Tabella\nstampante spenta"));
         }
     }
 };

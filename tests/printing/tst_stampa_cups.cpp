@@ -23,10 +23,12 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -329,6 +331,52 @@ private slots:
             QCOMPARE(CodaCups::Pagine(file), 1);
             QFile::remove(file);
         }
+    }
+
+    // A printer the run cannot use: none is the system's default (though printers are
+    // installed), or the game's one was removed since it was chosen. The dialog says which,
+    // under the program's own words, and nothing reaches any queue.
+    void stampanteCheNonCe_data() {
+        QTest::addColumn<QString>("stampante");
+        QTest::addColumn<QString>("motivo");
+        QTest::addColumn<QString>("etichetta");
+        QTest::newRow("nessuna predefinita")
+            << QString() << QStringLiteral("Nessuna stampante predefinita nel sistema")
+            << QStringLiteral("Stampante: Nessuna stampante predefinita nel sistema");
+        QTest::newRow("tolta dopo la scelta")
+            << QStringLiteral("TornamaticaTolta")
+            << QStringLiteral("Stampante non installata: TornamaticaTolta")
+            << QStringLiteral("Stampante: TornamaticaTolta (non installata)");
+    }
+    void stampanteCheNonCe() {
+        if (!CodaCups::Presente())
+            return;
+        QFETCH(QString, stampante);
+        QFETCH(QString, motivo);
+        QFETCH(QString, etichetta);
+        // The default as CUPS takes it for this process: a printer that is not there.
+        const QByteArray prima = qgetenv("LPDEST");
+        qputenv("LPDEST", "TornamaticaNonInstallata");
+        const auto ripristina = qScopeGuard([&] {
+            if (prima.isEmpty())
+                qunsetenv("LPDEST");
+            else
+                qputenv("LPDEST", prima);
+        });
+        QVERIFY(!QPrinterInfo::availablePrinterNames().isEmpty());
+        const QStringList lavori = CodaCups::Lavori(CodaCups::Predefinita);
+        TStampaDaDialogo d(stampante, 20, Diverse);
+        QCOMPARE(d.dialogo->findChild<QLabel*>("LabelStampante")->text(), etichetta);
+        QString testo;
+        RispondiAlProssimoMessaggio(::Premi(QMessageBox::Ok, &testo));
+        d.Premi("StampaBtn");
+        QCOMPARE(testo, QStringLiteral("Impossibile Stampare le Schedine\n") + motivo);
+        QVERIFY(d.dialogo->isVisible());
+        d.dialogo->findChild<QRadioButton*>("RadioTabulato")->click();
+        RispondiAlProssimoMessaggio(::Premi(QMessageBox::Ok, &testo));
+        d.Premi("StampaBtn");
+        QCOMPARE(testo, QStringLiteral("Impossibile Stampare il Tabulato\n") + motivo);
+        QCOMPARE(CodaCups::Nuovi(CodaCups::Predefinita, lavori), QStringList());
     }
 
     // The shipped Pick 6 catalogue's list of systems: one PDF with a page per 52 rows.

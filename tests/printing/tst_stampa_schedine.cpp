@@ -276,7 +276,7 @@ private slots:
     }
 
     // A printer that cannot start, and one that fails on the second page: the program's
-    // message, the job dropped, the dialog still open.
+    // message with the printer's reason below it, the job dropped, the dialog still open.
     void stampanteGuasta() {
         TBanco b(23);
         b.dialogo->CreaStampante = []() -> std::shared_ptr<TSuperficieStampa> {
@@ -285,7 +285,8 @@ private slots:
         QString testo;
         RispondiAlProssimoMessaggio(Premi(QMessageBox::Ok, &testo));
         b.Stampa();
-        QCOMPARE(testo, QStringLiteral("Impossibile Stampare le Schedine"));
+        QCOMPARE(testo,
+                 QStringLiteral("Impossibile Stampare le Schedine\nNessuna stampante installata"));
         QVERIFY(b.dialogo->isVisible());
 
         auto guasta =
@@ -293,7 +294,7 @@ private slots:
         b.dialogo->CreaStampante = [guasta] { return guasta; };
         RispondiAlProssimoMessaggio(Premi(QMessageBox::Ok, &testo));
         b.Stampa();
-        QCOMPARE(testo, QStringLiteral("Impossibile Stampare le Schedine"));
+        QCOMPARE(testo, QStringLiteral("Impossibile Stampare le Schedine\ncarta inceppata"));
         QCOMPARE(guasta->Pagine.LavoriInterrotti(), 1);
         QVERIFY(guasta->Pagine.Lavori().empty());
         QVERIFY(b.dialogo->isVisible());
