@@ -53,7 +53,8 @@ TRiferimento Riferimento(const TMisureTabulato& m, int colonne, int prima, int u
     t.PassoColonne = m.Larghezza00 + t.IntervalloColonne;
     t.IntervalloRighe = m.Altezza0 / 5;
     t.PassoRighe = m.Altezza0 + t.IntervalloRighe;
-    t.LarghezzaBox = Vicino(B * t.PassoColonne * 1.06);
+    t.LarghezzaBox = std::max(Vicino(B * t.PassoColonne * 1.06),
+                              Vicino(Reale(m.LarghezzaEtichetta) + t.IntervalloColonne));
     t.AltezzaNumeri = Vicino(K * t.PassoRighe * 1.06);
     t.AltezzaEtichetta = Vicino(m.AltezzaEtichetta * 1.3);
     t.SpazioOrizzontale = Vicino(Reale(m.SpaziaturaOrizzontale) * 10 * R / 254);
@@ -134,6 +135,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t dimensione) {
         m.Larghezza00 = tabulato.horizontalAdvance(QStringLiteral("00"));
         m.Altezza0 = tabulato.height();
         m.AltezzaEtichetta = tabulato.height();
+        m.LarghezzaEtichetta =
+            tabulato.horizontalAdvance(QString::fromUtf8("Nº ") + QString::number(ultima));
     }
     m.Risoluzione = RisoluzioneReport();
     m.LarghezzaPagina = carta.width() * 10 * m.Risoluzione / 254;
@@ -174,7 +177,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t dimensione) {
                  m.SpaziaturaOrizzontale <= SpaziaturaMassimaTabulato &&
                  m.SpaziaturaVerticale >= 0 && m.SpaziaturaVerticale <= SpaziaturaMassimaTabulato;
     // Text sizes are lengths: Qt measures a font of millions of points as negative.
-    for (int misura : {m.Larghezza00, m.Altezza0, m.AltezzaEtichetta, m.AltezzaPiede})
+    for (int misura :
+         {m.Larghezza00, m.Altezza0, m.AltezzaEtichetta, m.LarghezzaEtichetta, m.AltezzaPiede})
         entro = entro && misura >= 0 && Entro(misura);
     for (Reale q : quantita)
         entro = entro && Entro(q);

@@ -45,6 +45,10 @@ TImpaginazioneTabulato ImpaginaTabulato(const TMisureTabulato& m, int colonne, i
     t.IntervalloRighe = altezza0 / 5;
     t.PassoRighe = altezza0 + t.IntervalloRighe;
     t.LarghezzaBox = Unita(double(B) * t.PassoColonne * 1.06);
+    // A box is never narrower than its label and a column gap: the number of a ticket of one
+    // or two combinations stays inside its frame, clear of its neighbour's and of the margin.
+    const int etichetta = std::clamp(m.LarghezzaEtichetta, 0, LimiteUnitaTabulato);
+    t.LarghezzaBox = std::max(t.LarghezzaBox, Unita(double(etichetta) + t.IntervalloColonne));
     t.AltezzaNumeri = Unita(double(K) * t.PassoRighe * 1.06);
     t.AltezzaEtichetta = Unita(std::clamp(m.AltezzaEtichetta, 0, LimiteUnitaTabulato) * 1.3);
     t.SpazioOrizzontale = Spaziatura(m.SpaziaturaOrizzontale, R);

@@ -12,6 +12,7 @@ struct TMisureTabulato {
     int Larghezza00 = 0;           // width of "00" in the listing font
     int Altezza0 = 0;              // height of "0"
     int AltezzaEtichetta = 0;      // height of "Sch. Nº"
+    int LarghezzaEtichetta = 0;    // width of the widest ticket label ("Nº " and its number)
     int AltezzaPiede = 0;          // height of "Pagina Nº " in the footer font
     int Blocchi = 1;               // B: combinations per ticket
     int Numeri = 0;                // K: numbers per combination

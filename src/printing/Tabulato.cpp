@@ -55,6 +55,14 @@ TTabulato TTabulato::Componi(const TListaColonne& colonne, int blocchi, int nume
     m.Larghezza00 = tabulato.horizontalAdvance(QStringLiteral("00"));
     m.Altezza0 = tabulato.height();
     m.AltezzaEtichetta = tabulato.height();
+    // The widest label: the last ticket's, or as many zeros, whichever is wider.
+    const qint64 schedine =
+        (qint64(colonne.Conteggio()) + std::max(blocchi, 1) - 1) / std::max(blocchi, 1);
+    const qint64 ultimaNumerata = std::max<qint64>({1, prima, std::min<qint64>(ultima, schedine)});
+    const QString numero = QString::number(ultimaNumerata);
+    m.LarghezzaEtichetta = std::max(
+        tabulato.horizontalAdvance(QString::fromUtf8("Nº ") + numero),
+        tabulato.horizontalAdvance(QString::fromUtf8("Nº ") + QString(numero.size(), u'0')));
     m.AltezzaPiede = piede.height();
     m.Blocchi = blocchi;
     m.Numeri = numeri;

@@ -171,6 +171,36 @@ private slots:
         QCOMPARE(t.Box[2].PrimaColonna, 20);
     }
 
+    // A box is at least as wide as its label and a column gap: with one or two combinations a
+    // ticket, "Nº 1000" stays inside its frame and clear of the next box; where the columns
+    // are wider than the label, as in the worked example, nothing changes.
+    void boxLargoQuantoLEtichetta_data() {
+        QTest::addColumn<int>("blocchi");
+        QTest::addColumn<int>("etichetta");
+        QTest::addColumn<int>("larghezza");
+        QTest::addColumn<int>("scartoX");
+        QTest::newRow("un blocco") << 1 << 45 << 49 << 17;
+        QTest::newRow("due blocchi") << 2 << 45 << 49 << 8;
+        QTest::newRow("tre blocchi, colonne più larghe") << 3 << 45 << 57 << 3;
+        QTest::newRow("esempio svolto") << 10 << 45 << 191 << 7;
+    }
+    void boxLargoQuantoLEtichetta() {
+        QFETCH(int, blocchi);
+        QFETCH(int, etichetta);
+        QFETCH(int, larghezza);
+        QFETCH(int, scartoX);
+        TMisureTabulato m = Esempio();
+        m.Blocchi = blocchi;
+        m.LarghezzaEtichetta = etichetta;
+        const TImpaginazioneTabulato t = ImpaginaTabulato(m, 1000 * blocchi, 1, 1000);
+        QCOMPARE(t.LarghezzaBox, larghezza);
+        QCOMPARE(t.ScartoX, scartoX);
+        QVERIFY(t.LarghezzaBox - etichetta >= t.IntervalloColonne); // room on both sides
+        QCOMPARE(t.Box[1].X - t.Box[0].X, larghezza + t.SpazioOrizzontale);
+        for (const TBoxTabulato& b : t.Box)
+            QVERIFY(b.X + t.LarghezzaBox <= m.LarghezzaPagina);
+    }
+
     // A box wider than the page still takes a row of its own.
     void boxPiuLargoDellaPagina() {
         TMisureTabulato m = Esempio();

@@ -95,10 +95,12 @@ QRect Inchiostro(const QImage& immagine, QRect zona) {
 struct TStampaDaDialogo {
     TCartellaProva cartella;
     std::unique_ptr<TFormStampaSchedine> dialogo;
-    TStampaDaDialogo(const QString& coda, int n, const std::function<TColonna(int)>& colonna) {
+    TStampaDaDialogo(const QString& coda, int n, const std::function<TColonna(int)>& colonna,
+                     int blocchi = TSchemaSchedina().BlocchiPerSchedina) {
         TGestoreSchemiSchedine store;
         store.Schemi.push_back(std::make_unique<TSchemaSchedina>());
         store.Schemi.back()->Nome = QStringLiteral("Superenalotto");
+        store.Schemi.back()->BlocchiPerSchedina = blocchi;
         store.Salva(FileSchemi());
         CreaGestoreSchemi();
         RicordaStampanteDelGioco(QStringLiteral("Superenalotto"), {coda, false});
@@ -193,14 +195,23 @@ private slots:
         QFile::remove(pdf);
     }
 
-    // The listing on the queue with margins: every frame and the footer inside the imageable
-    // area, none cut off at the paper's edge.
+    // The listing on the queue with margins: every frame, label and the footer inside the
+    // imageable area, none cut off at the paper's edge; with one combination a ticket too,
+    // whose labels are wider than its column of numbers.
+    void tabulatoNellAreaStampabile_data() {
+        QTest::addColumn<int>("blocchi");
+        QTest::addColumn<int>("colonne");
+        QTest::newRow("dieci combinazioni a schedina") << 10 << 600;
+        QTest::newRow("una combinazione a schedina") << 1 << 1200;
+    }
     void tabulatoNellAreaStampabile() {
         if (!CodaCups::Presente())
             return;
+        QFETCH(int, blocchi);
+        QFETCH(int, colonne);
         const QString coda = CodaCups::Margini;
         const QStringList prima = CodaCups::Lavori(coda);
-        TStampaDaDialogo d(coda, 600, Diverse);
+        TStampaDaDialogo d(coda, colonne, Diverse, blocchi);
         d.dialogo->findChild<QRadioButton*>("RadioTabulato")->click();
         d.Premi("StampaBtn");
         const int pagine = d.dialogo->UltimoTabulato().Impaginazione.Pagine;
