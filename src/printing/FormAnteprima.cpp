@@ -77,6 +77,9 @@ TFormAnteprima::TFormAnteprima(QWidget* genitore, const QString& titolo,
             MostraPagina(n - 1);
     });
     connect(ComboZoom, &QComboBox::currentIndexChanged, this, [this] { Ridisegna(); });
+    // The zoom's list and the page area would take the paging keys for themselves.
+    ComboZoom->installEventFilter(this);
+    AreaPagina->installEventFilter(this);
     connect(BtnStampa, &QPushButton::clicked, this, &QDialog::accept);
     connect(BtnChiudi, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -137,29 +140,49 @@ void TFormAnteprima::Ridisegna() {
     BtnStampa->setEnabled(pagine_ > 0);
 }
 
-void TFormAnteprima::keyPressEvent(QKeyEvent* evento) {
-    switch (evento->key()) {
+bool TFormAnteprima::TastoPagina(const QKeyEvent& tasto, const QObject* dove) {
+    QScrollBar* barra = AreaPagina->verticalScrollBar();
+    const bool sullaPagina = dove == AreaPagina;
+    switch (tasto.key()) {
     case Qt::Key_PageDown:
-        MostraPagina(corrente_ + 1);
-        return;
+        // On a page taller than the view the key scrolls it down, then turns to the next one.
+        if (sullaPagina && barra->value() < barra->maximum())
+            return false;
+        if (corrente_ + 1 < pagine_) {
+            MostraPagina(corrente_ + 1);
+            barra->setValue(barra->minimum());
+        }
+        return true;
     case Qt::Key_PageUp:
-        MostraPagina(corrente_ - 1);
-        return;
+        if (sullaPagina && barra->value() > barra->minimum())
+            return false;
+        if (corrente_ > 0) {
+            MostraPagina(corrente_ - 1);
+            barra->setValue(barra->maximum());
+        }
+        return true;
     case Qt::Key_Home:
-        if (evento->modifiers() & Qt::ControlModifier || !SpinPagina->hasFocus()) {
-            MostraPagina(0);
-            return;
-        }
-        break;
     case Qt::Key_End:
-        if (evento->modifiers() & Qt::ControlModifier || !SpinPagina->hasFocus()) {
-            MostraPagina(pagine_ - 1);
-            return;
-        }
-        break;
+        // In the page number's box Home and End move its cursor; Ctrl goes to a page anyway.
+        if (!(tasto.modifiers() & Qt::ControlModifier) && SpinPagina->hasFocus())
+            return false;
+        MostraPagina(tasto.key() == Qt::Key_Home ? 0 : pagine_ - 1);
+        return true;
     default:
-        break;
+        return false;
     }
+}
+
+bool TFormAnteprima::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (evento->type() == QEvent::KeyPress && (oggetto == ComboZoom || oggetto == AreaPagina) &&
+        TastoPagina(*static_cast<QKeyEvent*>(evento), oggetto))
+        return true;
+    return QDialog::eventFilter(oggetto, evento);
+}
+
+void TFormAnteprima::keyPressEvent(QKeyEvent* evento) {
+    if (TastoPagina(*evento, this))
+        return;
     QDialog::keyPressEvent(evento);
 }
 

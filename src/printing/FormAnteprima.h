@@ -13,8 +13,9 @@ class QSpinBox;
 
 // The pages of a run on screen as they will print: the paper of the printer that will print
 // them with its printable area, each page drawn, when it is shown, by the composer that also
-// prints it. Page through it (buttons, Page Up / Page Down, Home / End), zoom, print, close.
-// Only the page on screen is held in memory, however long the run.
+// prints it. Page through it (buttons, Page Up / Page Down, Home / End, wherever the focus is:
+// a page taller than the view scrolls first), zoom, print, close. Only the page on screen is
+// held in memory, however long the run.
 class TFormAnteprima : public QDialog {
     Q_OBJECT
 public:
@@ -31,6 +32,7 @@ public:
     void MostraPagina(int indice);
 
 protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
@@ -38,6 +40,9 @@ protected:
 private:
     void Ridisegna();
     int RisoluzioneVista() const;
+    // The paging keys, pressed in the window or in the zoom's list or on the page; false for
+    // a key that is no paging key there.
+    bool TastoPagina(const QKeyEvent& tasto, const QObject* dove);
 
     TGeometriaPagina pagina_;
     int pagine_;

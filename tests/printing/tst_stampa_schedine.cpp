@@ -19,12 +19,16 @@
 #include "support/StampanteGuasta.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -553,6 +557,46 @@ private slots:
                 QCOMPARE(carta.pixel(box.topLeft()), QColor(Qt::white).rgb());
             }
         }
+    }
+
+    // The paging keys turn the pages wherever the focus is: in the zoom's list, which would
+    // take them for its own items, and on the page, which scrolls a page taller than the view
+    // first and then turns it.
+    void anteprimaDaTastiera() {
+        TBanco b(23);
+        RispondiAllaProssima<TFormAnteprima>([&](TFormAnteprima* finestra) {
+            const auto chiudi = qScopeGuard([finestra] { finestra->reject(); });
+            auto* zoom = finestra->findChild<QComboBox*>("ComboZoom");
+            auto* area = finestra->findChild<QScrollArea*>("AreaPagina");
+            const int zoomIniziale = zoom->currentIndex();
+            zoom->setFocus();
+            QTest::keyClick(zoom, Qt::Key_PageDown);
+            QCOMPARE(finestra->PaginaCorrente(), 1);
+            QTest::keyClick(zoom, Qt::Key_End, Qt::ControlModifier);
+            QCOMPARE(finestra->PaginaCorrente(), 2);
+            QTest::keyClick(zoom, Qt::Key_Home);
+            QCOMPARE(finestra->PaginaCorrente(), 0);
+            QCOMPARE(zoom->currentIndex(), zoomIniziale);
+            QCOMPARE(finestra->findChild<QSpinBox*>("SpinPagina")->value(), 1);
+
+            // At 200% a page is taller than the view: Page Down scrolls it to its end first.
+            zoom->setCurrentIndex(zoom->findData(200));
+            area->setFocus();
+            QScrollBar* barra = area->verticalScrollBar();
+            QVERIFY(barra->maximum() > 0);
+            int premuti = 0;
+            while (finestra->PaginaCorrente() == 0 && premuti < 100) {
+                QTest::keyClick(area, Qt::Key_PageDown);
+                ++premuti;
+            }
+            QVERIFY2(premuti > 1, qPrintable(QString::number(premuti)));
+            QCOMPARE(finestra->PaginaCorrente(), 1);
+            QCOMPARE(barra->value(), barra->minimum()); // the next page from its top
+            QTest::keyClick(area, Qt::Key_PageUp);
+            QCOMPARE(finestra->PaginaCorrente(), 0);
+            QCOMPARE(barra->value(), barra->maximum()); // the page before from its end
+        });
+        b.C<QPushButton>("BtnAnteprima")->click();
     }
 
     // Without a game the ticket commands say what to do first and offer the game dialog.
