@@ -33,7 +33,10 @@ void TFinestraAvanzamento::Interrompi() {
 }
 
 void TFinestraAvanzamento::Ridisegna(int fatti) {
-    Testo->setText(modello_.arg(std::min(fatti + 1, std::max(totale_, 1))).arg(totale_));
+    // The counts written as the dialog that started the run writes them ("250.000 schedine").
+    const QLocale locale = LocaleEdizione();
+    Testo->setText(modello_.arg(locale.toString(std::min(fatti + 1, std::max(totale_, 1))))
+                       .arg(locale.toString(totale_)));
     Barra->setValue(std::clamp(fatti, 0, Barra->maximum()));
     orologio_.start();
     if (isVisible())

@@ -322,7 +322,7 @@ private slots:
         d.Premi("StampaBtn");
         QCOMPARE(titolo, QStringLiteral("Tornamatica"));
         QVERIFY2(testo.startsWith(QStringLiteral("Schedina ")) &&
-                     testo.endsWith(QStringLiteral(" / 2000")),
+                     testo.endsWith(QStringLiteral(" / 2.000")),
                  qPrintable(testo));
         QCOMPARE(avviso, QStringLiteral("Stampa interrotta"));
         QVERIFY(d.dialogo->isVisible());

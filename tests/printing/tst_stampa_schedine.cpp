@@ -342,7 +342,7 @@ private slots:
         });
         b.Stampa();
         QVERIFY2(testo.startsWith(QStringLiteral("Composizione del tabulato: schedina ")) &&
-                     testo.endsWith(QStringLiteral(" / 6000")),
+                     testo.endsWith(QStringLiteral(" / 6.000")), // as the dialog writes it
                  qPrintable(testo));
         QCOMPARE(avviso, QStringLiteral("Stampa interrotta"));
         QVERIFY(b.pagine->Lavori().empty());
