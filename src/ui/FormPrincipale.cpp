@@ -504,6 +504,9 @@ void TFormPrincipale::BtnStampaRidClick() {
     TFormStampaSchedine stampa(this);
     SviluppaGiocata(stampa.Colonne);
     stampa.exec();
+    // Without a game the dialog offers the game dialog: the game chosen there is shown here.
+    AggiornaNomeGioco();
+    AggiornaCosto();
 }
 
 bool TFormPrincipale::ConfermaSovrascrittura(const QString& nome) {

@@ -5,6 +5,7 @@
 #include "finestre/AvvisiFinestre.h"
 #include "finestre/FinestraAiuto.h"
 #include "layouts/GestoreSchemi.h"
+#include "printing/FormStampaSchedine.h"
 #include "support/CartellaProva.h"
 #include "support/DiscoPieno.h"
 #include "support/Modali.h"
@@ -154,6 +155,27 @@ private slots:
         b.Catalogo(6, 1);
         b.Apri();
         QCOMPARE(b.Controllo<QLabel>("LabelGioco")->text(), QString());
+    }
+    // Without a game the ticket dialog offers the game dialog: the game described and chosen
+    // there is the main window's game too once the ticket dialog closes.
+    void giocoSceltoDallaStampa() {
+        TBanco b;
+        b.Catalogo(6, 1);
+        b.Apri();
+        b.Numeri({7, 3, 45, 12, 90, 21, 33, 8, 60, 15});
+        QString gioco = QStringLiteral("?");
+        RispondiInSequenza({[&](QWidget* modale) {
+            QVERIFY(qobject_cast<TFormStampaSchedine*>(modale));
+            // What the game dialog leaves behind: a game described and made the current one.
+            GestoreSchemi().Schemi.push_back(std::make_unique<TSchemaSchedina>());
+            GestoreSchemi().Schemi.back()->Nome = QStringLiteral("Lotto Italia");
+            GestoreSchemi().Corrente = 0;
+            gioco = b.Controllo<QLabel>("LabelGioco")->text();
+            modale->close();
+        }});
+        b.Premi("BtnStampaRid");
+        QCOMPARE(gioco, QString()); // none while the dialog was open
+        QCOMPARE(b.Controllo<QLabel>("LabelGioco")->text(), QStringLiteral("Lotto Italia"));
     }
     // A game's name wider than its label ends in an ellipsis inside the label, whole in the
     // tooltip; a name that fits has no tooltip.
