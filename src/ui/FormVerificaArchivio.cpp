@@ -11,6 +11,7 @@
 #include "controls/Costruttori.h"
 #include "finestre/FinestraAiuto.h"
 #include "finestre/GuardiaComandi.h"
+#include "finestre/IconaStampante.h"
 #include "printing/MmPrinter.h"
 #include "printing/StampanteSistema.h"
 #include "systems/Catalogo.h"
@@ -101,6 +102,7 @@ TFormVerificaArchivio::TFormVerificaArchivio(int K, const QString& percorsoSiste
     BtnSalva = Pulsante(this, "BtnSalva", {690, 322, 120, 29}, QStyle::SP_FileIcon);
     BtnSalva->setText(Traduci(QStringLiteral("Salva come Txt")));
     BtnStampa = Pulsante(this, "BtnStampa", {690, 356, 120, 29}, QStyle::SP_DialogSaveButton);
+    BtnStampa->setIcon(IconaStampante());
     BtnStampa->setText(Traduci(QStringLiteral("Stampa")));
     auto* BtnChiudi =
         Pulsante(this, "BtnChiudi", {690, 527, 120, 29}, QStyle::SP_DialogCloseButton);

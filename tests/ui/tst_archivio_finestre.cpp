@@ -2,6 +2,7 @@
 #include "base/CartelleUtente.h"
 #include "base/Impostazioni.h"
 #include "controls/LCasSelector.h"
+#include "finestre/IconaStampante.h"
 #include "layouts/GestoreSchemi.h"
 #include "printing/PagineImmagine.h"
 #include "support/CartellaProva.h"
@@ -353,6 +354,9 @@ private slots:
         QVERIFY(testo.contains("Combinazioni con 6 numeri: 1 (il migliore in 1 estrazioni)\r\n"));
         QVERIFY(testo.contains("03/01/2023   3  8 15 22 29 33"));
 
+        // The print button carries the printer's picture, as every print button does.
+        QCOMPARE(Figlio<QPushButton>(&f, "BtnStampa")->icon().pixmap(16).toImage(),
+                 IconaStampante().pixmap(16).toImage());
         auto pagine = std::make_shared<TPagineImmagine>(150);
         f.CreaStampante = [pagine] { return pagine; };
         Clic(&f, "BtnStampa");
