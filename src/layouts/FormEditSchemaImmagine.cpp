@@ -3,6 +3,7 @@
 #include "AnteprimaSchedina.h"
 #include "DialoghiImmagine.h"
 #include "FormEditSchema.h"
+#include "GestoreSchemi.h"
 #include "base/Avvisi.h"
 #include "base/ErroreProgramma.h"
 #include "base/Impostazioni.h"
@@ -19,6 +20,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -168,14 +170,18 @@ void TFormEditSchema::RicordaImpostazioni() {
     if (nome.isEmpty())
         return;
     // A game renamed takes its settings along (its printers, its price, its picture); a name
-    // the game did not have may hold what another game left, which is not this game's picture.
+    // the game did not have may hold what a game gone left, which is not this game's picture.
+    // A name another game of the store has keeps that game's settings.
     const QString aperto = immagineRicordata_ ? nomeAperto_ : nome;
-    const bool rinominato = nome != aperto;
-    if (rinominato && !aperto.isEmpty())
+    const auto& schemi = GestoreSchemi().Schemi;
+    const bool nomeLibero =
+        nome != aperto && std::none_of(schemi.begin(), schemi.end(),
+                                       [&](const auto& altro) { return altro->Nome == nome; });
+    if (nomeLibero && !aperto.isEmpty())
         CopiaImpostazioniGioco(aperto, nome);
     if (immagine_)
         RicordaImmagineGioco(nome, immagine_->File(), immagine_->Posa);
-    else if (immagineTolta_ || (rinominato && immagineMancante_.isEmpty()))
+    else if (immagineTolta_ || (nomeLibero && immagineMancante_.isEmpty()))
         DimenticaImmagineGioco(nome);
 }
 

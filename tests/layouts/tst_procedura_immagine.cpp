@@ -559,11 +559,32 @@ private slots:
         }
         TSchemaSchedina schema;
         schema.Nome = nome;
-        TProcedura w(2, schema);
-        QVERIFY(!w.finestra.ImmagineSchedina());
+        {
+            TProcedura w(2, schema);
+            QVERIFY(!w.finestra.ImmagineSchedina());
+        }
         QString file;
         TPosaImmagine posa;
         QVERIFY(!LeggiImmagineGioco(nome, file, posa));
+
+        // A game of the store that has the name keeps its picture and its settings.
+        const QString altro = QStringLiteral("Altro");
+        const QString suo = Scrivi(cartella, "suo.png", Scansione());
+        RicordaImmagineGioco(altro, suo, {});
+        ImpostaPrezzoCombinazione(altro, 2.0);
+        schema.Nome = altro;
+        GestoreSchemi().Schemi.push_back(std::make_unique<TSchemaSchedina>(schema));
+        for (const QString& aperto : {QString(), QStringLiteral("Prova")}) {
+            schema.Nome = aperto; // a new game, and one renamed
+            TProcedura w(1, schema);
+            w.C<QLineEdit>("EditNome")->setText(altro);
+            w.Premi("OK");
+            QVERIFY(w.finestra.Confermato);
+            QVERIFY(LeggiImmagineGioco(altro, file, posa));
+            QCOMPARE(file, suo);
+            QCOMPARE(PrezzoCombinazione(altro), 2.0);
+        }
+        RilasciaGestoreSchemi();
     }
 
     // Printer calibration opens the wizard on page 4 of the current game: its picture is there.
