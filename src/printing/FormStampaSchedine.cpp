@@ -524,7 +524,20 @@ void TFormStampaSchedine::BtnTaraturaClick() {
     procedura.CreaStampante = CreaStampante;
     procedura.exec();
     if (procedura.Confermato) {
+        QStringList segni;
+        for (const auto& segno : schema->Segni)
+            segni.append(segno.Nome);
         schema->Copia(procedura.Schema());
         GestoreSchemi().Salva(FileSchemi());
+        // The calibration may rename the game, give its tickets another count of blocks or
+        // rename its signs: the dialog shows the game as it now is, and cuts the tickets anew
+        // when their blocks or signs changed, or combinations would be left off every ticket.
+        AggiornaGioco();
+        AggiornaStampante();
+        QStringList ora;
+        for (const auto& segno : schema->Segni)
+            ora.append(segno.Nome);
+        if (schema->BlocchiInSchedina() != ColonnePerSchedina || ora != segni)
+            ImpostaTutto();
     }
 }

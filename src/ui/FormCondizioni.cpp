@@ -13,6 +13,7 @@
 #include "controls/Costruttori.h"
 #include "finestre/FinestraAiuto.h"
 #include "finestre/GuardiaComandi.h"
+#include "finestre/IconaStampante.h"
 #include "printing/FormStampaSchedine.h"
 #include "systems/Catalogo.h"
 #include "systems/CostoGiocata.h"
@@ -124,6 +125,7 @@ TFormCondizioni::TFormCondizioni(const TPartenzaCondizioni& partenza, QWidget* p
         Pulsante(this, "BtnVisualizza", {10, yb, 84, 29}, QStyle::SP_FileDialogContentsView);
     BtnVisualizza->setText(Traduci(QStringLiteral("Visualizza")));
     BtnStampa = Pulsante(this, "BtnStampa", {98, yb, 84, 29}, QStyle::SP_DialogSaveButton);
+    BtnStampa->setIcon(IconaStampante());
     BtnStampa->setText(Traduci(QStringLiteral("Stampa...")));
     BtnSalvaTxt = Pulsante(this, "BtnSalvaTxt", {186, yb, 100, 29}, QStyle::SP_FileIcon);
     BtnSalvaTxt->setText(Traduci(QStringLiteral("Salva come Txt")));

@@ -764,6 +764,9 @@ void TFormPrincipale::ApriCondizioni(TListaColonne& base, const QString& nomeSis
     condizioni.ImpostaCondizioni(ultime);
     condizioni.exec();
     condizioni_ = condizioni.CondizioniDaRicordare();
+    // Its print may have had the game described and chosen: it is shown here too.
+    AggiornaNomeGioco();
+    AggiornaCosto();
 }
 
 void TFormPrincipale::BtnCondizioniClick() {

@@ -400,6 +400,32 @@ private slots:
         QCOMPARE(riletto.Schemi.front()->PrimaColX, 21.5);
     }
 
+    // A calibration that renames the game, gives its tickets fewer blocks and names a sign:
+    // the dialog shows the new name and cuts the combinations into tickets anew, so that no
+    // ticket is printed with combinations its layout has no block for.
+    void taraturaCambiaLaSchedina() {
+        TBanco b(23, [](TSchemaSchedina& s) { s.BlocchiPerSchedina = 10; });
+        QCOMPARE(b.dialogo->TotaleSchedine, 3);
+        QCOMPARE(b.C<QListWidget>("ListChecks")->count(), 0);
+        RispondiAlProssimoModale([](QWidget* modale) {
+            auto* procedura = qobject_cast<TFormEditSchema*>(modale);
+            QVERIFY(procedura);
+            procedura->Schema().Nome = QStringLiteral("Superenalotto piccola");
+            procedura->Schema().BlocchiPerSchedina = 4;
+            procedura->findChild<QLineEdit*>("editnomesegno")->setText(QStringLiteral("Superstar"));
+            procedura->findChild<QPushButton*>("OK")->click();
+        });
+        b.C<QPushButton>("BtnTaratura")->click();
+        QCOMPARE(b.Schema().BlocchiInSchedina(), 4);
+        QVERIFY(b.C<QLabel>("LabelGioco")->text().contains(QStringLiteral("Superenalotto piccola")));
+        QCOMPARE(b.dialogo->ColonnePerSchedina, 4);
+        QCOMPARE(b.dialogo->TotaleSchedine, 6); // 23 combinations, 4 a ticket
+        QCOMPARE(b.C<QSpinBox>("SpinMax")->maximum(), 6);
+        QCOMPARE(b.C<QListWidget>("ListChecks")->count(), 1);
+        b.Stampa();
+        QCOMPARE(b.pagine->Pagine().size(), std::size_t(6));
+    }
+
     // The listing of 60 tickets printed on 300-dpi pages: boxes, labels and footers where the
     // arithmetic puts them, one unit measuring 25.4 / R mm on paper.
     void tabulatoDi60Schedine() {

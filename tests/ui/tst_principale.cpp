@@ -158,14 +158,22 @@ private slots:
     }
     // Without a game the ticket dialog offers the game dialog: the game described and chosen
     // there is the main window's game too once the ticket dialog closes.
+    // A game described and chosen from a window the main window opened (the ticket dialog,
+    // or the conditions window through its print) is the main window's game once it closes.
+    void giocoSceltoDallaStampa_data() {
+        QTest::addColumn<QString>("pulsante");
+        QTest::newRow("Stampa Sistema") << QStringLiteral("BtnStampaRid");
+        QTest::newRow("Condizioni") << QStringLiteral("BtnCondizioni");
+    }
     void giocoSceltoDallaStampa() {
+        QFETCH(QString, pulsante);
         TBanco b;
         b.Catalogo(6, 1);
         b.Apri();
         b.Numeri({7, 3, 45, 12, 90, 21, 33, 8, 60, 15});
         QString gioco = QStringLiteral("?");
         RispondiInSequenza({[&](QWidget* modale) {
-            QVERIFY(qobject_cast<TFormStampaSchedine*>(modale));
+            QVERIFY(modale != b.finestra);
             // What the game dialog leaves behind: a game described and made the current one.
             GestoreSchemi().Schemi.push_back(std::make_unique<TSchemaSchedina>());
             GestoreSchemi().Schemi.back()->Nome = QStringLiteral("Lotto Italia");
@@ -173,8 +181,8 @@ private slots:
             gioco = b.Controllo<QLabel>("LabelGioco")->text();
             modale->close();
         }});
-        b.Premi("BtnStampaRid");
-        QCOMPARE(gioco, QString()); // none while the dialog was open
+        b.Premi(pulsante.toLatin1().constData());
+        QCOMPARE(gioco, QString()); // none while the window was open
         QCOMPARE(b.Controllo<QLabel>("LabelGioco")->text(), QStringLiteral("Lotto Italia"));
     }
     // A game's name wider than its label ends in an ellipsis inside the label, whole in the
