@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QSaveFile>
 
@@ -353,6 +354,24 @@ void TFormControllaEstrazione::BtnSalvaClick() {
 }
 
 void TFormControllaEstrazione::BtnStampaClick() {
+    // Hundreds of winners make pages by the dozen: the player chooses whether they all go on
+    // paper or only the summary does.
+    QStringList righe = Riepilogo();
+    const qsizetype vincenti = GrigliaVincenti->RowCount() - 1;
+    bool tutte = true;
+    if (vincenti > VincentiSenzaDomanda) {
+        const auto risposta = QMessageBox::question(
+            this, TitoloApplicazione(),
+            Traduci(QStringLiteral("Le combinazioni vincenti sono %1. Stamparle tutte? Con «No» "
+                                   "si stampa solo il riepilogo."))
+                .arg(LocaleEdizione().toString(static_cast<qlonglong>(vincenti))),
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
+        if (risposta == QMessageBox::Cancel || risposta == QMessageBox::Escape)
+            return;
+        tutte = risposta == QMessageBox::Yes;
+    }
+    if (tutte)
+        righe += QStringList{QString()} + RigheVincenti();
     std::shared_ptr<TSuperficieStampa> superficie;
     try {
         superficie = CreaStampante ? CreaStampante() : std::make_shared<TStampanteSistema>();
@@ -374,7 +393,7 @@ void TFormControllaEstrazione::BtnStampaClick() {
         };
         scrivi(windowTitle() + QStringLiteral(" - ") + nome_);
         scrivi({});
-        for (const QString& r : Riepilogo() + QStringList{QString()} + RigheVincenti())
+        for (const QString& r : righe)
             scrivi(r);
         stampante.FineDocumento();
     } catch (const std::exception& errore) {

@@ -29,6 +29,8 @@ public:
                              const TCombinazione& numeri, QWidget* parent = nullptr);
 
     static constexpr int ArgomentoAiuto = 5;
+    // Up to so many winners (about five pages) the print lists them all without asking.
+    static constexpr int VincentiSenzaDomanda = 300;
 
     // Where the result prints: the system printer unless a caller says otherwise.
     std::function<std::shared_ptr<TSuperficieStampa>()> CreaStampante;

@@ -4,6 +4,7 @@
 #include "controls/LCasSelector.h"
 #include "support/CartellaProva.h"
 #include "support/Modali.h"
+#include "printing/PagineImmagine.h"
 #include "support/RegistroAvvisi.h"
 #include "systems/FileGioco.h"
 #include "ui/FormAnalisiSistema.h"
@@ -289,6 +290,51 @@ private slots:
         QCOMPARE(griglia->RowCount(), int(f.Esito().Vincenti.size()) + 1);
         QCOMPARE(griglia->Cells(1, griglia->RowCount() - 1), QStringLiteral("19 20 21 22 23 24 "));
         QCOMPARE(griglia->Cells(2, griglia->RowCount() - 1).trimmed(), QStringLiteral("6"));
+    }
+
+    // Hundreds of winners: the print asks whether they all go on paper; "No" prints the
+    // summary alone, "Annulla" nothing. A few winners print without a question.
+    void stampaDiMoltiVincenti_data() {
+        QTest::addColumn<QList<int>>("estratti");
+        QTest::addColumn<int>("risposta");
+        QTest::addColumn<int>("lavori");
+        QTest::addColumn<bool>("molte");
+        const QList<int> molti{11, 12, 13, 14, 15, 16}, pochi{11, 1, 2, 3, 4, 5};
+        QTest::newRow("tutte") << molti << int(QMessageBox::Yes) << 1 << true;
+        QTest::newRow("solo il riepilogo") << molti << int(QMessageBox::No) << 1 << false;
+        QTest::newRow("annulla") << molti << int(QMessageBox::Cancel) << 0 << false;
+        QTest::newRow("pochi vincenti") << pochi << -1 << 1 << false;
+    }
+    void stampaDiMoltiVincenti() {
+        QFETCH(QList<int>, estratti);
+        QFETCH(int, risposta);
+        QFETCH(int, lavori);
+        QFETCH(bool, molte);
+        TCartellaProva cartella;
+        cartella.Scrivi("Pick6/14F2G2.cmb", Integrale(14, 6));
+        TCombinazione numeri(14);
+        for (int p = 1; p <= 14; ++p)
+            numeri.ImpostaNumero(p, qint16(p + 10)); // 11 .. 24
+        TFormControllaEstrazione f(6, cartella.Percorso("Pick6/14F2G2.cmb"), "14F2G2.cmb", numeri);
+        auto pagine = std::make_shared<TPagineImmagine>(100);
+        f.CreaStampante = [pagine] { return pagine; };
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        Digita(f, estratti);
+        QVERIFY(f.Controlla());
+        const bool domanda = f.Esito().Vincenti.size() > TFormControllaEstrazione::VincentiSenzaDomanda;
+        QCOMPARE(domanda, risposta >= 0);
+        QString testo;
+        if (domanda)
+            RispondiAlProssimoMessaggio(Premi(QMessageBox::StandardButton(risposta), &testo));
+        f.findChild<QPushButton*>("BtnStampa")->click();
+        QCOMPARE(int(pagine->Lavori().size()), lavori);
+        if (domanda)
+            QVERIFY2(testo.contains(QLocale(QLocale::Italian).toString(
+                         qlonglong(f.Esito().Vincenti.size()))),
+                     qPrintable(testo));
+        if (lavori > 0)
+            QCOMPARE(pagine->Lavori().front().size() > 5, molte);
     }
 
     // Only a full share reads 100, and only an empty one 0.
