@@ -211,7 +211,7 @@ void TFormCreaSistema::Checkenabled() {
         w->setEnabled(libero);
     SpinObiettivo->setEnabled(libero && CheckObiettivo->isChecked());
     BtnFerma->setEnabled(!libero);
-    BtnSalva->setEnabled(libero && trovato_.has_value() && salvato_.isEmpty());
+    BtnSalva->setEnabled(libero && trovato_.has_value() && !trovatoSalvato_);
 }
 
 void TFormCreaSistema::BtnCostruisciClick() {
@@ -223,7 +223,7 @@ void TFormCreaSistema::BtnCostruisciClick() {
         return;
     }
     trovato_.reset();
-    salvato_.clear();
+    trovatoSalvato_ = false;
     inCorso_ = Richiesta();
     progresso_ = {};
     ferma_ = false;
@@ -312,7 +312,7 @@ void TFormCreaSistema::BtnFermaClick() {
 }
 
 void TFormCreaSistema::BtnSalvaClick() {
-    if (!trovato_ || !salvato_.isEmpty() || InCorso())
+    if (!trovato_ || trovatoSalvato_ || InCorso())
         return;
     const int K = inCorso_.K;
     const std::optional<QString> nome =
@@ -330,6 +330,7 @@ void TFormCreaSistema::BtnSalvaClick() {
         return;
     salvato_ = SalvaSistemaPersonale(*trovato_, K, *nome);
     giocoSalvato_ = K;
+    trovatoSalvato_ = true;
     LabelEsito->setText(
         LabelEsito->text() + u' ' +
         Traduci(QStringLiteral("Salvato nel tuo catalogo Pick %1 come %2.")).arg(K).arg(*nome));

@@ -32,7 +32,8 @@ public:
 
     // The system found, proven; nothing before the end of a build or when none was found.
     const std::optional<ruote::Sistema>& Trovato() const { return trovato_; }
-    // The catalogue entry of the system saved, empty when none was; and its game.
+    // The catalogue entry of the last system saved in this window, empty when none was (a later
+    // build, saved or not, keeps it); and its game.
     const QString& Salvato() const { return salvato_; }
     int GiocoSalvato() const { return giocoSalvato_; }
     bool InCorso() const { return lavoro_.joinable(); }
@@ -64,6 +65,7 @@ private:
     ruote::Progresso progresso_; // the builder's last word, under mutex_
     ruote::Richiesta inCorso_;   // the request being built
     std::optional<ruote::Sistema> trovato_;
+    bool trovatoSalvato_ = false; // the system found is in the player's catalogue
     QString salvato_;
     int giocoSalvato_ = 0;
 

@@ -220,6 +220,33 @@ private slots:
         QCOMPARE(b.finestra->FileList(), (QStringList{"6F4R.cmb", "7F2G2.cmb"}));
     }
 
+    // A system saved and then another built in the same window, not saved: the main window still
+    // lists and selects the one saved.
+    void salvatoPoiRicostruito() {
+        TBanco b;
+        b.Apri();
+        bool salvabileDiNuovo = false;
+        RispondiAlProssimoModale([&](QWidget* m) {
+            auto* f = qobject_cast<TFormCreaSistema*>(m);
+            QVERIFY(f);
+            Chiedi(f, 5, 7, 2, 2);
+            Figlio<QPushButton>(f, "BtnCostruisci")->click();
+            QTRY_VERIFY_WITH_TIMEOUT(!f->InCorso() && f->Trovato(), 20000);
+            Figlio<QPushButton>(f, "BtnSalva")->click();
+            Figlio<QPushButton>(f, "BtnCostruisci")->click();
+            QTRY_VERIFY_WITH_TIMEOUT(!f->InCorso() && f->Trovato(), 20000);
+            // The new system is not his yet: it can be saved.
+            salvabileDiNuovo = Figlio<QPushButton>(f, "BtnSalva")->isEnabled();
+            Figlio<QPushButton>(f, "BtnChiudi")->click();
+        });
+        b.Controllo<QPushButton>("BtnCreaSistema")->click();
+        QVERIFY(salvabileDiNuovo);
+        QCOMPARE(b.Controllo<QComboBox>("ComboPick")->currentIndex(), 0);
+        QCOMPARE(b.finestra->FileList(),
+                 (QStringList{"6F4R.cmb", "7F2G2.cmb", "MieiSistemi/7F2G2.cmb"}));
+        QCOMPARE(SistemaSelezionato, 2);
+    }
+
     // A stop before the first covering gives none, and nothing to save; a stop once a system
     // is told gives back that best system, proven.
     void fermata() {
