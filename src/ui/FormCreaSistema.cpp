@@ -20,8 +20,9 @@
 
 namespace {
 
+// A count as the edition writes numbers, with its thousands.
 QString Intero(std::uint64_t n) {
-    return QLocale(QLocale::Italian).toString(static_cast<qulonglong>(n));
+    return LocaleEdizione().toString(static_cast<qulonglong>(n));
 }
 
 QLabel* Etichetta(QWidget* genitore, const char* nome, QRect posto, const QString& testo) {
@@ -180,8 +181,8 @@ QString TFormCreaSistema::MotivoRifiuto() const {
     if (q.obiettivo > 0 && static_cast<std::size_t>(q.obiettivo) < ruote::MisuraMinima(q))
         return Traduci(QStringLiteral("Nessun sistema di %1 combinazioni ha questa garanzia: ne "
                                       "servono almeno %2."))
-            .arg(q.obiettivo)
-            .arg(ruote::MisuraMinima(q));
+            .arg(Intero(static_cast<std::uint64_t>(q.obiettivo)))
+            .arg(Intero(ruote::MisuraMinima(q)));
     return {};
 }
 
@@ -262,12 +263,12 @@ void TFormCreaSistema::AggiornaAvanzamento() {
     }
     Avanzamento->setValue(static_cast<int>(std::min(p.secondi / inCorso_.secondi, 1.0) * 1000));
     if (p.migliore > 0)
-        LabelMigliore->setText(
-            Traduci(QStringLiteral("Il migliore finora: %1 combinazioni.")).arg(p.migliore));
+        LabelMigliore->setText(Traduci(QStringLiteral("Il migliore finora: %1 combinazioni."))
+                                   .arg(Intero(p.migliore)));
     if (p.misura > 0 && p.scoperte > 0)
         LabelScoperte->setText(Traduci(QStringLiteral("Con %1 combinazioni restano scoperte %2 "
                                                       "estrazioni."))
-                                   .arg(p.misura)
+                                   .arg(Intero(p.misura))
                                    .arg(Intero(p.scoperte)));
     else
         LabelScoperte->clear();
@@ -288,12 +289,12 @@ void TFormCreaSistema::Concludi(std::optional<ruote::Sistema> sistema, const QSt
         LabelEsito->setText(errore);
     } else if (trovato_) {
         Avanzamento->setValue(Avanzamento->maximum());
-        LabelMigliore->setText(
-            Traduci(QStringLiteral("Il migliore: %1 combinazioni.")).arg(trovato_->Blocchi.size()));
+        LabelMigliore->setText(Traduci(QStringLiteral("Il migliore: %1 combinazioni."))
+                                   .arg(Intero(trovato_->Blocchi.size())));
         LabelEsito->setText(Traduci(QStringLiteral("Sistema di %1 combinazioni, provato su tutte "
                                                    "le %2 estrazioni di %3 numeri: garanzia "
                                                    "rispettata."))
-                                .arg(trovato_->Blocchi.size())
+                                .arg(Intero(trovato_->Blocchi.size()))
                                 .arg(Intero(ruote::Binomiale(inCorso_.N, garanzia.m)))
                                 .arg(garanzia.m));
     } else {

@@ -24,8 +24,9 @@
 
 namespace {
 
+// A count as the edition writes numbers, with its thousands.
 QString Intero(quint64 n) {
-    return QLocale(QLocale::Italian).toString(static_cast<qulonglong>(n));
+    return LocaleEdizione().toString(static_cast<qulonglong>(n));
 }
 
 } // namespace
@@ -78,7 +79,7 @@ TFormVerificaSistema::TFormVerificaSistema(const QString& voce, int K, QWidget* 
     }
     if (ruota_)
         LabelSistema->setText(Traduci(QStringLiteral("%1 combinazioni di %2 numeri su %3 numeri."))
-                                  .arg(ruota_->Sistema.Blocchi.size())
+                                  .arg(Intero(ruota_->Sistema.Blocchi.size()))
                                   .arg(K)
                                   .arg(N));
     Checkenabled();
@@ -179,7 +180,7 @@ void TFormVerificaSistema::LeggiFile() {
     if (RadioNumeri->isChecked())
         LabelSistema->setText(Traduci(QStringLiteral("%1 combinazioni di %2 numeri su %3 numeri, "
                                                      "da %4 a %5 (Pick %2)."))
-                                  .arg(ruota_->Sistema.Blocchi.size())
+                                  .arg(Intero(ruota_->Sistema.Blocchi.size()))
                                   .arg(K_)
                                   .arg(numeri.size())
                                   .arg(numeri.front())
@@ -187,7 +188,7 @@ void TFormVerificaSistema::LeggiFile() {
     else
         LabelSistema->setText(
             Traduci(QStringLiteral("%1 combinazioni di %2 numeri su %3 posizioni (Pick %2)."))
-                .arg(ruota_->Sistema.Blocchi.size())
+                .arg(Intero(ruota_->Sistema.Blocchi.size()))
                 .arg(K_)
                 .arg(numeri.size()));
     // A first guess at the guarantee, K-3 if K, which the player then changes as he likes: the

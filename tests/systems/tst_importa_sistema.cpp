@@ -146,7 +146,7 @@ private slots:
             LeggiRuotaDiTesto(lunga, TContenutoRighe::Numeri);
             QFAIL("accepted");
         } catch (const EErroreProgramma& e) {
-            QVERIFY2(e.Messaggio().contains(u"100000"), qPrintable(e.Messaggio()));
+            QCOMPARE(e.Messaggio(), QStringLiteral("Il file ha più di 100.000 combinazioni."));
         }
     }
 

@@ -492,6 +492,33 @@ private slots:
         QCOMPARE(attese.Conteggio(), 2);
     }
 
+    // With a translation table the counts are written as the edition writes numbers, as in the
+    // program's other windows, not in the Italian way.
+    void numeriDellEdizione() {
+        TBanco b;
+        QFile tabella(QStringLiteral(CARTELLA_SORGENTI "/data/languages/English.txt"));
+        QVERIFY(tabella.open(QIODevice::ReadOnly));
+        b.cartella.Scrivi("language.txt", tabella.readAll());
+        b.cartella.RicaricaLingua();
+        const QLocale edizione = QLocale::system();
+        QVERIFY(edizione.language() != QLocale::Italian);
+        {
+            TFormVerificaSistema f(QStringLiteral("20F3T.cmb"), 6);
+            f.show();
+            QTRY_VERIFY(f.Buchi().has_value());
+            QCOMPARE(Figlio<QLabel>(&f, "LabelEsito")->text(),
+                     QStringLiteral("Guarantee kept: proven over all %1 draws of 6 numbers.")
+                         .arg(edizione.toString(38760)));
+        }
+        TFormCreaSistema f(7);
+        Chiedi(&f, 7, 60, 4, 7);
+        QVERIFY2(
+            Figlio<QLabel>(&f, "LabelNome")
+                ->toolTip()
+                .startsWith(edizione.toString(386206920) + QStringLiteral(" draws of 7 numbers")),
+            qPrintable(Figlio<QLabel>(&f, "LabelNome")->toolTip()));
+    }
+
     // "Verifica" proves a shipped system at once, by its name's guarantee, and offers no
     // removal; one of his own it can remove.
     void verifica() {
