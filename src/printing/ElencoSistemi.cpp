@@ -29,9 +29,9 @@ TTabellaElenco::TTabellaElenco(const QStringList& sistemi, int K,
         }
         const QString numeri = QString::number(s.Numeri);
         // The player's own systems carry the mark they carry on screen.
-        const QString garanzia =
-            VocePersonale(nome) ? s.Garanzia + u' ' + Traduci(QStringLiteral("(tuo)")) : s.Garanzia;
-        righe_.push_back({Spazi(4 - static_cast<int>(numeri.size())) + numeri, sette + garanzia,
+        const TMarcaPersonale marca = MarcaPersonale(nome, fissi);
+        righe_.push_back({Spazi(4 - static_cast<int>(numeri.size())) + numeri + marca.DopoNumeri,
+                          sette + s.Garanzia + marca.DopoGaranzia,
                           Spazi(2) + QString::number(s.NumCombinazioni)});
     }
 }

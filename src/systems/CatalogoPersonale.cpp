@@ -23,6 +23,14 @@ QString NomeDellaVoce(const QString& voce) {
     return VocePersonale(voce) ? voce.mid(PrefissoPersonale.size()) : voce;
 }
 
+TMarcaPersonale MarcaPersonale(const QString& voce, int fissi) {
+    if (!VocePersonale(voce))
+        return {};
+    if (fissi > 0)
+        return {u' ' + Traduci(QStringLiteral("tuo")), {}};
+    return {{}, u' ' + Traduci(QStringLiteral("(tuo)"))};
+}
+
 QString PercorsoVoce(const QString& voce, int K) {
     // A name read from a play file leads to no other folder.
     const QString nome = NomeDellaVoce(voce);

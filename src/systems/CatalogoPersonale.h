@@ -22,6 +22,15 @@ QString CartellaPersonale(int K);
 // Whether a catalogue entry is one of the player's systems, and its file name without the prefix.
 bool VocePersonale(const QString& voce);
 QString NomeDellaVoce(const QString& voce);
+// How a catalogue row marks one of the player's systems, in the main window's grid and in the
+// printed list: what follows the count of numbers and what follows the guarantee. Nothing for a
+// shipped system; " (tuo)" after the guarantee; with key numbers, whose guarantee text fills
+// its column, a shorter " tuo" after the count of numbers instead.
+struct TMarcaPersonale {
+    QString DopoNumeri;
+    QString DopoGaranzia;
+};
+TMarcaPersonale MarcaPersonale(const QString& voce, int fissi);
 // The file of a catalogue entry of game K: in the game's catalogue folder, or among the
 // player's systems; empty for a name that is not a plain file name (from a play file, say).
 QString PercorsoVoce(const QString& voce, int K);

@@ -347,11 +347,10 @@ void TFormPrincipale::AggiornaSelGrid() {
                 for (int c = 0; c < 3; ++c)
                     SelGrid->SetCells(c, r, QStringLiteral("NV"));
             } else {
-                SelGrid->SetCells(0, r, Allineato(s.Numeri, 2));
-                // The player's own systems carry a mark after the guarantee.
-                const QString garanzia = VocePersonale(fileList_.at(p + r))
-                                             ? s.Garanzia + u' ' + Traduci(QStringLiteral("(tuo)"))
-                                             : s.Garanzia;
+                // The player's own systems carry a mark, after the guarantee where it fits.
+                const TMarcaPersonale marca = MarcaPersonale(fileList_.at(p + r), fissi_);
+                SelGrid->SetCells(0, r, Allineato(s.Numeri, 2) + marca.DopoNumeri);
+                const QString garanzia = s.Garanzia + marca.DopoGaranzia;
                 SelGrid->SetCells(1, r, garanzia + Spazi(7 - static_cast<int>(garanzia.size())));
                 SelGrid->SetCells(2, r, Allineato(s.NumCombinazioni, 5));
             }

@@ -10,8 +10,11 @@
 #include "controls/SelGrid.h"
 #include "finestre/AvvisiFinestre.h"
 #include "layouts/GestoreSchemi.h"
+#include "printing/MmPrinter.h"
+#include "printing/PagineImmagine.h"
 #include "support/CartellaProva.h"
 #include "support/Modali.h"
+#include "support/Pixel.h"
 #include "systems/ArchivioEstrazioni.h"
 #include "systems/CatalogoPersonale.h"
 #include "systems/Colonne.h"
@@ -218,6 +221,96 @@ private slots:
         b.Apri();
         b.ScegliGioco(5);
         QCOMPARE(b.finestra->FileList(), (QStringList{"6F4R.cmb", "7F2G2.cmb"}));
+    }
+
+    // His system's mark stays visible and its guarantee whole, in the grid and on the printed
+    // list: after the guarantee; with a key number, whose guarantee text fills its column,
+    // after the count of numbers. Every text of his rows fits its column, in both editions.
+    void marcaDelMioSistema_data() {
+        QTest::addColumn<bool>("inglese");
+        QTest::addColumn<int>("fissi");
+        QTest::addColumn<QString>("dopoNumeri");
+        QTest::addColumn<QString>("dopoGaranzia");
+        QTest::newRow("senza fissi") << false << 0 << ""
+                                     << " (tuo)";
+        QTest::newRow("un fisso") << false << 1 << " tuo"
+                                  << "";
+        QTest::newRow("inglese senza fissi") << true << 0 << ""
+                                             << " (own)";
+        QTest::newRow("inglese, un fisso") << true << 1 << " own"
+                                           << "";
+    }
+    void marcaDelMioSistema() {
+        QFETCH(bool, inglese);
+        QFETCH(int, fissi);
+        QFETCH(QString, dopoNumeri);
+        QFETCH(QString, dopoGaranzia);
+        TBanco b;
+        if (inglese) {
+            QFile tabella(QStringLiteral(CARTELLA_SORGENTI "/data/languages/English.txt"));
+            QVERIFY(tabella.open(QIODevice::ReadOnly));
+            b.cartella.Scrivi("language.txt", tabella.readAll());
+            b.cartella.RicaricaLingua();
+        }
+        // His "4 if 6" on 13 (Pick 6) and "3 if 5" on 12 (Pick 5: "4 if 6" on 13 with a key),
+        // beside shipped systems of the same names.
+        b.cartella.Scrivi("Pick6/13F4B.cmb", QByteArray(110, '\1'));
+        b.cartella.Scrivi("Pick5/12F3B.cmb", QByteArray(60, '\1'));
+        b.cartella.Scrivi("MieiSistemi/Pick6/13F4B.cmb", QByteArray(100, '\1'));
+        b.cartella.Scrivi("MieiSistemi/Pick5/12F3B.cmb", QByteArray(50, '\1'));
+        auto pagine = std::make_shared<TPagineImmagine>(300);
+        b.Apri();
+        b.finestra->CreaStampante = [pagine] { return pagine; };
+        b.ScegliGioco(6);
+        auto* combo = b.Controllo<QComboBox>("ComboFissi");
+        combo->setCurrentIndex(fissi);
+        emit combo->activated(fissi);
+        const QString nome = fissi ? QStringLiteral("12F3B.cmb") : QStringLiteral("13F4B.cmb");
+        const QStringList elenco = b.finestra->FileList();
+        const int mio = int(elenco.size()) - 1, spedito = int(elenco.indexOf(nome));
+        QCOMPARE(elenco.at(mio), PrefissoPersonale + nome);
+        QVERIFY(spedito >= 0);
+        // The shipped one carries no mark; his the same texts with the mark, the guarantee whole.
+        b.Seleziona(spedito);
+        const QString numeri =
+            b.Griglia()->Cells(0, spedito - b.Controllo<QScrollBar>("ScrollBar")->value());
+        const QString garanzia =
+            b.Griglia()
+                ->Cells(1, spedito - b.Controllo<QScrollBar>("ScrollBar")->value())
+                .trimmed();
+        QCOMPARE(numeri, QStringLiteral("13"));
+        QVERIFY2(garanzia.startsWith(QStringLiteral("\"4\" ")), qPrintable(garanzia));
+        QCOMPARE(garanzia.contains(u','), fissi > 0);
+        b.Seleziona(mio);
+        const int r = mio - b.Controllo<QScrollBar>("ScrollBar")->value();
+        TSelGrid* griglia = b.Griglia();
+        QCOMPARE(griglia->Cells(0, r), numeri + dopoNumeri);
+        QCOMPARE(griglia->Cells(1, r).trimmed(), garanzia + dopoGaranzia);
+        const QFontMetrics misure(griglia->font());
+        for (int c = 0; c < 3; ++c)
+            QVERIFY2(misure.horizontalAdvance(griglia->Cells(c, r).trimmed()) <=
+                         griglia->ColWidths(c),
+                     qPrintable(griglia->Cells(c, r)));
+
+        // On paper: the list's rows of 4.8 mm from 15 mm, heading first; in his row nothing of
+        // the texts before the count of combinations crosses into its cell, which starts with
+        // blanks before the count.
+        b.Controllo<QPushButton>("BtnstampaElenco")->click();
+        QCOMPARE(pagine->Lavori().size(), std::size_t(1));
+        const QImage& foglio = pagine->Lavori().front().front();
+        TmmPrinter mm(*pagine);
+        const double sinistra = (mm.LarghezzaPagina() - griglia->width() * 0.3) / 2;
+        const double comb =
+            sinistra + (griglia->ColWidths(0) + 1 + griglia->ColWidths(1) + 1) * 0.3;
+        for (int riga : {mio, spedito}) {
+            const double alto = 15 + (riga + 1) * 4.8;
+            const QRect margine(mm.MmInPixelX(comb) + 3, mm.MmInPixelY(alto) + 4,
+                                mm.MmInPixelX(comb + 1.2) - mm.MmInPixelX(comb) - 3,
+                                mm.MmInPixelY(alto + 4.8) - mm.MmInPixelY(alto) - 8);
+            QCOMPARE(Neri(foglio, margine), 0);
+            // The row has its count there, a little further on.
+            QVERIFY(Neri(foglio, margine.translated(margine.width() + 4, 0)) > 0);
+        }
     }
 
     // A system saved and then another built in the same window, not saved: the main window still
