@@ -149,3 +149,11 @@ std::shared_ptr<TSuperficieStampa> ApriStampante(QWidget* genitore,
         return nullptr;
     return std::make_shared<TStampanteSistema>(scelta, nome);
 }
+
+std::shared_ptr<TSuperficieStampa> ScegliStampanteDellePagine(QWidget* genitore) {
+    TFormSceltaStampante scelta(genitore, StampanteDellePagine());
+    if (scelta.exec() != QDialog::Accepted)
+        return nullptr;
+    RicordaStampanteDellePagine(scelta.Scelta());
+    return ApriStampante(genitore, scelta.Scelta());
+}

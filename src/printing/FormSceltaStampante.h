@@ -34,3 +34,9 @@ QString DescriviStampante(const TSceltaStampante& scelta);
 // (the file dialog opens in the folder last used for PDF files and asks before overwriting).
 // Empty when he cancels; raises EErroreStampa when the printer is not installed.
 std::shared_ptr<TSuperficieStampa> ApriStampante(QWidget* genitore, const TSceltaStampante& scelta);
+
+// The surface for one of the program's A4 pages: the chooser first, on the printer last chosen
+// for them (StampanteDellePagine), the choice remembered on OK; then the printer, or the PDF
+// file that the player names. Empty when he cancels either; raises EErroreStampa when the
+// printer is not installed.
+std::shared_ptr<TSuperficieStampa> ScegliStampanteDellePagine(QWidget* genitore);

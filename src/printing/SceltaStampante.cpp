@@ -26,3 +26,15 @@ void RicordaStampanteDelGioco(const QString& nomeGioco, const TSceltaStampante& 
     ScriviImpostazione(ChiaveGioco(nomeGioco, Voce(uso, "Stampante")), scelta.Stampante);
     ScriviImpostazione(ChiaveGioco(nomeGioco, Voce(uso, "StampaSuPdf")), scelta.FilePdf);
 }
+
+TSceltaStampante StampanteDellePagine() {
+    TSceltaStampante scelta;
+    scelta.Stampante = LeggiImpostazione(QStringLiteral("PagineA4/Stampante")).toString();
+    scelta.FilePdf = LeggiImpostazione(QStringLiteral("PagineA4/StampaSuPdf"), false).toBool();
+    return scelta;
+}
+
+void RicordaStampanteDellePagine(const TSceltaStampante& scelta) {
+    ScriviImpostazione(QStringLiteral("PagineA4/Stampante"), scelta.Stampante);
+    ScriviImpostazione(QStringLiteral("PagineA4/StampaSuPdf"), scelta.FilePdf);
+}

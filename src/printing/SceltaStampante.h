@@ -17,3 +17,10 @@ TSceltaStampante StampanteDelGioco(const QString& nomeGioco,
                                    TUsoStampante uso = TUsoStampante::Schedine);
 void RicordaStampanteDelGioco(const QString& nomeGioco, const TSceltaStampante& scelta,
                               TUsoStampante uso = TUsoStampante::Schedine);
+
+// What the program's own A4 pages print on (the list of systems, the print of a draw check and
+// of a check on the archive): one choice for all of them, of the program and not of a game,
+// since these pages are no game's tickets and their windows need no game. Never chosen: the
+// system's default printer.
+TSceltaStampante StampanteDellePagine();
+void RicordaStampanteDellePagine(const TSceltaStampante& scelta);

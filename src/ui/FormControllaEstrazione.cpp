@@ -11,8 +11,8 @@
 #include "finestre/FinestraAiuto.h"
 #include "finestre/GuardiaComandi.h"
 #include "finestre/IconaStampante.h"
+#include "printing/FormSceltaStampante.h"
 #include "printing/MmPrinter.h"
-#include "printing/StampanteSistema.h"
 #include "systems/Catalogo.h"
 #include "systems/GiocataCondizionata.h"
 
@@ -374,7 +374,9 @@ void TFormControllaEstrazione::BtnStampaClick() {
         righe += QStringList{QString()} + RigheVincenti();
     std::shared_ptr<TSuperficieStampa> superficie;
     try {
-        superficie = CreaStampante ? CreaStampante() : std::make_shared<TStampanteSistema>();
+        superficie = CreaStampante ? CreaStampante() : ScegliStampanteDellePagine(this);
+        if (!superficie)
+            return; // the player cancelled the choice of the printer or of the PDF file
         TmmPrinter stampante(*superficie);
         superficie->TitoloLavoro = windowTitle();
         stampante.IniziaDocumento();

@@ -32,7 +32,8 @@ public:
     // Up to so many winners (about five pages) the print lists them all without asking.
     static constexpr int VincentiSenzaDomanda = 300;
 
-    // Where the result prints: the system printer unless a caller says otherwise.
+    // Where the result prints: the printer the player chooses for the program's A4 pages,
+    // unless a caller gives the surface (then nothing is asked).
     std::function<std::shared_ptr<TSuperficieStampa>()> CreaStampante;
 
     // Checks the drawn numbers in the boxes; false, with the boxes' own message, when they are

@@ -29,8 +29,8 @@
 #include "layouts/FormSelezionaGioco.h"
 #include "layouts/GestoreSchemi.h"
 #include "printing/ElencoSistemi.h"
+#include "printing/FormSceltaStampante.h"
 #include "printing/FormStampaSchedine.h"
-#include "printing/StampanteSistema.h"
 #include "systems/Catalogo.h"
 #include "systems/CatalogoPersonale.h"
 #include "systems/Colonne.h"
@@ -634,11 +634,13 @@ void TFormPrincipale::BtnstampaElencoClick() {
         fissi_);
     std::shared_ptr<TSuperficieStampa> stampante;
     try {
-        stampante = CreaStampante ? CreaStampante() : std::make_shared<TStampanteSistema>();
+        stampante = CreaStampante ? CreaStampante() : ScegliStampanteDellePagine(this);
     } catch (const EErroreProgramma& errore) {
         throw EErroreIO(
             TestoStampaFallita(Traduci(QStringLiteral("Impossibile Stampare la Tabella")), errore));
     }
+    if (!stampante)
+        return; // the player cancelled the choice of the printer or of the PDF file
     const TCursoreOccupato occupato;
     StampaElencoSistemi(*stampante, tabella, SelGrid->width());
 }

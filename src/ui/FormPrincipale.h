@@ -58,7 +58,8 @@ public:
     void AggiornaCaratteristiche();
     void ImpostaCaselleAdattamento();
 
-    // Where the list of systems prints: the system printer unless a caller says otherwise.
+    // Where the list of systems prints: the printer the player chooses for the program's A4
+    // pages, unless a caller gives the surface (then nothing is asked).
     std::function<std::shared_ptr<TSuperficieStampa>()> CreaStampante;
 
     // The play file: written from the window's state and read back into it. Failures raise

@@ -31,7 +31,8 @@ public:
                           TArchivioEstrazioni& archivio, QWidget* parent = nullptr);
     ~TFormVerificaArchivio() override;
 
-    // Where the result prints: the system printer unless a caller says otherwise.
+    // Where the result prints: the printer the player chooses for the program's A4 pages,
+    // unless a caller gives the surface (then nothing is asked).
     std::function<std::shared_ptr<TSuperficieStampa>()> CreaStampante;
 
     // Tests the play against the draws of the range in the date boxes.

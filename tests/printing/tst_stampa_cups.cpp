@@ -4,6 +4,7 @@
 // measured on the paper.
 #include "base/Ambiente.h"
 #include "base/Caratteri.h"
+#include "controls/LCasSelector.h"
 #include "layouts/GestoreSchemi.h"
 #include "layouts/SchemaSchedina.h"
 #include "printing/ElencoSistemi.h"
@@ -17,7 +18,9 @@
 #include "support/Modali.h"
 #include "support/Pixel.h"
 #include "support/RegistroAvvisi.h"
+#include "support/SceltaPagine.h"
 #include "systems/Catalogo.h"
+#include "ui/FormControllaEstrazione.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -407,6 +410,53 @@ private slots:
         QCOMPARE(pdf.size(), 1);
         QCOMPARE(CodaCups::Pagine(pdf.front()), (int(sistemi.size()) + 1 + 51) / 52);
         QFile::remove(pdf.front());
+    }
+
+    // The draw check's print goes to the queue the player chooses for the program's A4 pages,
+    // not to the default one.
+    void paginaSullaCodaScelta() {
+        if (!CodaCups::Presente())
+            return;
+        TCartellaProva cartella;
+        QFile sistema(QStringLiteral(CARTELLA_SORGENTI "/data/Pick6/10F5R.cmb"));
+        QVERIFY(sistema.open(QIODevice::ReadOnly));
+        cartella.Scrivi("Pick6/10F5R.cmb", sistema.readAll());
+        TCombinazione numeri(10);
+        for (int p = 1; p <= 10; ++p)
+            numeri.ImpostaNumero(p, qint16(p * 3));
+        TFormControllaEstrazione f(6, cartella.Percorso("Pick6/10F5R.cmb"), "10F5R.cmb", numeri);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto* estratti = f.findChild<TLCasSelector*>("Estratti");
+        const int estratto[] = {3, 6, 9, 12, 15, 18};
+        for (int k = 1; k <= 6; ++k)
+            estratti->Casella(k)->setText(QString::number(estratto[k - 1]));
+        QVERIFY(f.Controlla());
+        const QStringList primaPredefinita = CodaCups::Lavori(CodaCups::Predefinita);
+        const QStringList primaMargini = CodaCups::Lavori(CodaCups::Margini);
+        TSceltaVista vista;
+        RispondiAllaScelta(&vista, CodaCups::Margini);
+        f.findChild<QPushButton*>("BtnStampa")->click();
+        QVERIFY(vista.Aperta);
+        QCOMPARE(StampanteDellePagine(), (TSceltaStampante{CodaCups::Margini, false}));
+        const QStringList lavori = CodaCups::Nuovi(CodaCups::Margini, primaMargini);
+        QCOMPARE(lavori.size(), 1);
+        const QStringList pdf = CodaCups::FileDeiLavori(CodaCups::Margini, lavori);
+        QCOMPARE(pdf.size(), 1);
+        QVERIFY(!pdf.front().isEmpty());
+        QCOMPARE(CodaCups::Pagine(pdf.front()), 1);
+        // The text starts 10 mm into the queue's printable area, which lies inside its margins.
+        const QImage pagina = Rasterizza(pdf.front(), 100);
+        QVERIFY(!pagina.isNull());
+        const QMarginsF margini = MarginiDellaCoda(CodaCups::Margini);
+        const QRect inchiostro = Inchiostro(pagina);
+        QVERIFY(!inchiostro.isEmpty());
+        const int sinistra = qRound((margini.left() + 10) / 25.4 * 100);
+        QVERIFY2(std::abs(inchiostro.left() - sinistra) <= 3,
+                 qPrintable(QStringLiteral("%1 %2").arg(inchiostro.left()).arg(sinistra)));
+        QVERIFY(inchiostro.top() > qRound((margini.top() + 10) / 25.4 * 100) - 3);
+        QFile::remove(pdf.front());
+        QCOMPARE(CodaCups::Nuovi(CodaCups::Predefinita, primaPredefinita), QStringList());
     }
 };
 

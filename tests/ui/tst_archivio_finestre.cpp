@@ -8,6 +8,7 @@
 #include "support/CartellaProva.h"
 #include "support/Modali.h"
 #include "support/RegistroAvvisi.h"
+#include "support/SceltaPagine.h"
 #include "systems/FileGioco.h"
 #include "systems/GraficiArchivio.h"
 #include "ui/ArchivioFinestre.h"
@@ -79,6 +80,19 @@ int PixelColorati(const QImage& immagine, QColor colore) {
     for (int y = 0; y < immagine.height(); ++y)
         for (int x = 0; x < immagine.width(); ++x)
             n += immagine.pixelColor(x, y) == colore;
+    return n;
+}
+
+// The pixels of about that colour, as a rasteriser of PDF files gives them back.
+int PixelSimili(const QImage& immagine, QColor colore) {
+    int n = 0;
+    for (int y = 0; y < immagine.height(); ++y)
+        for (int x = 0; x < immagine.width(); ++x) {
+            const QColor c = immagine.pixelColor(x, y);
+            n += std::abs(c.red() - colore.red()) <= 8 &&
+                 std::abs(c.green() - colore.green()) <= 8 &&
+                 std::abs(c.blue() - colore.blue()) <= 8;
+        }
     return n;
 }
 
@@ -362,6 +376,57 @@ private slots:
         Clic(&f, "BtnStampa");
         QCOMPARE(pagine->Lavori().size(), std::size_t(1));
         QVERIFY(PixelColorati(pagine->Lavori()[0][0], BarraPremiata) > 1000);
+    }
+
+    // The print of the check on the archive first asks where to print, on the printer last
+    // chosen for the program's A4 pages: "Annulla" prints nothing, "File PDF" writes the page
+    // into the file he names, chart and all, and the choice is offered again.
+    void verificaSullaStampanteScelta() {
+        TCartellaProva cartella;
+        cartella.Scrivi("Pick6/10F5R.cmb", Sistema());
+        TArchivioEstrazioni archivio(TArchivioEstrazioni::PercorsoPredefinito());
+        archivio.Importa(6, {Estrazione({2023, 1, 3}, {3, 8, 15, 22, 29, 33}),
+                             Estrazione({2023, 1, 5}, {70, 71, 72, 73, 74, 75})});
+        TFormVerificaArchivio f(6, cartella.Percorso("Pick6/10F5R.cmb"), "10F5R.cmb", Numeri(),
+                                "Superenalotto", archivio);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        Clic(&f, "BtnVerifica");
+        auto attese = std::make_shared<TPagineImmagine>(100);
+        f.CreaStampante = [attese] { return attese; };
+        Clic(&f, "BtnStampa");
+        QCOMPARE(attese->Lavori().size(), std::size_t(1));
+        const std::vector<QImage> pagine = attese->Lavori().front();
+        f.CreaStampante = nullptr;
+
+        TSceltaVista annullata;
+        RispondiAllaScelta(&annullata, {});
+        Clic(&f, "BtnStampa");
+        QVERIFY(annullata.Aperta);
+        QVERIFY2(annullata.Preselezionata.startsWith(
+                     QStringLiteral("Stampante predefinita del sistema")),
+                 qPrintable(annullata.Preselezionata));
+        QVERIFY(QDir(cartella.Percorso()).entryList({"*.pdf"}).isEmpty());
+
+        const QString pdf = cartella.Percorso("verifica.pdf");
+        TSceltaVista suPdf;
+        RispondiAllaScelta(&suPdf, QStringLiteral("File PDF"), pdf);
+        Clic(&f, "BtnStampa");
+        QVERIFY(suPdf.Aperta);
+        QCOMPARE(PagineDelPdf(pdf), int(pagine.size()));
+        const QImage carta = PaginaDelPdf(pdf, 1, 100);
+        QVERIFY(StessoInchiostro(carta, pagine.front()));
+        // The prize bar of the first draw, as large as on the pictures.
+        const int barra = PixelColorati(pagine.front(), BarraPremiata);
+        QVERIFY(barra > 100);
+        QVERIFY2(std::abs(PixelSimili(carta, BarraPremiata) - barra) < barra / 10,
+                 qPrintable(QString::number(PixelSimili(carta, BarraPremiata))));
+        QCOMPARE(StampanteDellePagine(), (TSceltaStampante{{}, true}));
+
+        TSceltaVista dopo;
+        RispondiAllaScelta(&dopo, {});
+        Clic(&f, "BtnStampa");
+        QCOMPARE(dopo.Preselezionata, QStringLiteral("File PDF"));
     }
 
     // The statistics of a small archive: the table against the draws, the most absent chosen

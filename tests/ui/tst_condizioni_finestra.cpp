@@ -16,6 +16,7 @@
 #include "support/CartellaProva.h"
 #include "support/Modali.h"
 #include "support/Pixel.h"
+#include "support/SceltaPagine.h"
 #include "systems/AnalisiGiocata.h"
 #include "systems/ArchivioEstrazioni.h"
 #include "systems/Catalogo.h"
@@ -652,6 +653,52 @@ private slots:
         QCOMPARE(b.pagine->Lavori().front().size(), attese.Lavori().front().size());
         for (std::size_t p = 0; p < attese.Lavori().front().size(); ++p)
             QVERIFY(b.pagine->Lavori().front()[p] == attese.Lavori().front()[p]);
+    }
+
+    // "Stampa Elenco" first asks where to print, on the printer last chosen for the program's
+    // A4 pages: "Annulla" prints nothing, "File PDF" writes the pages into the file he names,
+    // the very pages of the list, and the choice is offered again at the next print.
+    void elencoSullaStampanteScelta() {
+        TBanco b;
+        TFormPrincipale f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto* griglia = C<TSelGrid>(&f, "SelGrid");
+        TPagineImmagine attese(100);
+        StampaElencoSistemi(
+            attese,
+            TTabellaElenco(f.FileList(), 6,
+                           {griglia->ColWidths(0), griglia->ColWidths(1), griglia->ColWidths(2)}),
+            griglia->width());
+        QCOMPARE(attese.Lavori().size(), std::size_t(1));
+
+        TSceltaVista annullata;
+        RispondiAllaScelta(&annullata, {});
+        C<QPushButton>(&f, "BtnstampaElenco")->click();
+        QVERIFY(annullata.Aperta);
+        QVERIFY2(annullata.Preselezionata.startsWith(
+                     QStringLiteral("Stampante predefinita del sistema")),
+                 qPrintable(annullata.Preselezionata));
+        QCOMPARE(StampanteDellePagine(), TSceltaStampante{});
+        QVERIFY(QDir(b.cartella.Percorso()).entryList({"*.pdf"}).isEmpty());
+
+        const QString pdf = b.cartella.Percorso("elenco.pdf");
+        TSceltaVista suPdf;
+        RispondiAllaScelta(&suPdf, QStringLiteral("File PDF"), pdf);
+        C<QPushButton>(&f, "BtnstampaElenco")->click();
+        QVERIFY(suPdf.Aperta);
+        QCOMPARE(PagineDelPdf(pdf), int(attese.Lavori().front().size()));
+        for (std::size_t p = 0; p < attese.Lavori().front().size(); ++p)
+            QVERIFY(
+                StessoInchiostro(PaginaDelPdf(pdf, int(p) + 1, 100), attese.Lavori().front()[p]));
+        QCOMPARE(StampanteDellePagine(), (TSceltaStampante{{}, true}));
+        // Not a setting of the selected game: its ticket printers stay as they were.
+        QCOMPARE(StampanteDelGioco(Gioco), TSceltaStampante{});
+
+        TSceltaVista dopo;
+        RispondiAllaScelta(&dopo, {});
+        C<QPushButton>(&f, "BtnstampaElenco")->click();
+        QCOMPARE(dopo.Preselezionata, QStringLiteral("File PDF"));
     }
 
     // A play with keys saved from the main window is a play of explicit combinations, and

@@ -6,6 +6,7 @@
 #include "support/Modali.h"
 #include "printing/PagineImmagine.h"
 #include "support/RegistroAvvisi.h"
+#include "support/SceltaPagine.h"
 #include "systems/FileGioco.h"
 #include "ui/FormAnalisiSistema.h"
 #include "ui/FormControllaEstrazione.h"
@@ -335,6 +336,62 @@ private slots:
                      qPrintable(testo));
         if (lavori > 0)
             QCOMPARE(pagine->Lavori().front().size() > 5, molte);
+    }
+
+    // "Stampa" first asks where to print, on the printer last chosen for the program's A4
+    // pages: "Annulla" prints nothing, "File PDF" writes into the file he names the pages the
+    // print makes, all of them, and the choice is offered again at the next print.
+    void stampaSullaStampanteScelta() {
+        TCartellaProva cartella;
+        cartella.Scrivi("Pick6/10F6.cmb", Integrale(10, 6)); // 210 combinations
+        TCombinazione numeri(10);
+        for (int p = 1; p <= 10; ++p)
+            numeri.ImpostaNumero(p, qint16(p + 10)); // 11 .. 20
+        TFormControllaEstrazione f(6, cartella.Percorso("Pick6/10F6.cmb"), "10F6.cmb", numeri);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        Digita(f, {11, 12, 13, 14, 1, 2});
+        QVERIFY(f.Controlla());
+        QVERIFY(f.Esito().Vincenti.size() <= TFormControllaEstrazione::VincentiSenzaDomanda);
+        // The pages the print makes, on pictures.
+        auto attese = std::make_shared<TPagineImmagine>(100);
+        f.CreaStampante = [attese] { return attese; };
+        f.findChild<QPushButton*>("BtnStampa")->click();
+        QCOMPARE(attese->Lavori().size(), std::size_t(1));
+        const std::vector<QImage> pagine = attese->Lavori().front();
+        QVERIFY(pagine.size() > 1);
+        f.CreaStampante = nullptr;
+
+        TSceltaVista annullata;
+        RispondiAllaScelta(&annullata, {});
+        f.findChild<QPushButton*>("BtnStampa")->click();
+        QVERIFY(annullata.Aperta);
+        QVERIFY2(annullata.Preselezionata.startsWith(
+                     QStringLiteral("Stampante predefinita del sistema")),
+                 qPrintable(annullata.Preselezionata));
+        QVERIFY(QDir(cartella.Percorso()).entryList({"*.pdf"}).isEmpty());
+        QCOMPARE(StampanteDellePagine(), TSceltaStampante{});
+
+        const QString pdf = cartella.Percorso("controllo.pdf");
+        TSceltaVista suPdf;
+        RispondiAllaScelta(&suPdf, QStringLiteral("File PDF"), pdf);
+        f.findChild<QPushButton*>("BtnStampa")->click();
+        QVERIFY(suPdf.Aperta);
+        QCOMPARE(PagineDelPdf(pdf), int(pagine.size()));
+        for (std::size_t p = 0; p < pagine.size(); ++p)
+            QVERIFY2(StessoInchiostro(PaginaDelPdf(pdf, int(p) + 1, 100), pagine[p]),
+                     qPrintable(QString::number(p + 1)));
+        QCOMPARE(StampanteDellePagine(), (TSceltaStampante{{}, true}));
+
+        // Offered again; the file dialog cancelled prints nothing either.
+        TSceltaVista dopo;
+        RispondiAllaScelta(&dopo, QStringLiteral("File PDF"));
+        RispondiAllaProssima<QFileDialog>([](QFileDialog* d) { d->reject(); });
+        const QByteArray prima = cartella.Leggi("controllo.pdf");
+        f.findChild<QPushButton*>("BtnStampa")->click();
+        QCOMPARE(dopo.Preselezionata, QStringLiteral("File PDF"));
+        QCOMPARE(cartella.Leggi("controllo.pdf"), prima);
+        QCOMPARE(QDir(cartella.Percorso()).entryList({"*.pdf"}).size(), 1);
     }
 
     // Only a full share reads 100, and only an empty one 0.
