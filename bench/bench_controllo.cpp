@@ -63,6 +63,19 @@ BENCHMARK(BM_ControllaEstrazione)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
+// The same on a processor without the wide instructions the check uses where it finds them.
+void BM_ControllaEstrazioneSenzaIstruzioniAmpie(benchmark::State& stato) {
+    ImpostaIstruzioniAmpie(false);
+    BM_ControllaEstrazione(stato);
+    ImpostaIstruzioniAmpie(true);
+}
+BENCHMARK(BM_ControllaEstrazioneSenzaIstruzioniAmpie)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
 // A walk of the list through Successivo against the same pass over the array.
 void BM_PassaggioLista(benchmark::State& stato) {
     const TGiocata& g = Giocata(int(stato.range(0)));

@@ -1,7 +1,8 @@
 // The draw check of a play file, as "Altra giocata.." takes it up. The play is taken only when
 // it names the one system of its game's catalogue and holds numbers the boxes accept; every
-// combination's hits are a plain count of the drawn numbers it holds, each once; and a system
-// whose guarantee a proof over every draw confirms is never declared defective.
+// combination's hits are a plain count of the drawn numbers it holds, each once, with the
+// processor's wide instructions and without; and a system whose guarantee a proof over every
+// draw confirms is never declared defective.
 //
 // Input: the game; the count of numbers, the kind and the digit of the catalogue system's name
 // (the kind's top bit puts that name into the play file); the draw; the 722 bytes of the play
@@ -105,6 +106,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t dimensione) {
     lista.Inizializza();
     SviluppaSistema(letta.Percorso, lista, letta.Numeri);
     const TEsitoEstrazione esito = ControllaEstrazione(lista, estratti, letta.Numeri);
+    // The same without the processor's wide instructions, where it has them.
+    ImpostaIstruzioniAmpie(false);
+    const TEsitoEstrazione stretto = ControllaEstrazione(lista, estratti, letta.Numeri);
+    ImpostaIstruzioniAmpie(true);
+    VERIFICA(stretto.Combinazioni == esito.Combinazioni);
+    VERIFICA(stretto.Vincenti == esito.Vincenti);
+    VERIFICA(stretto.PresiVincenti == esito.PresiVincenti);
 
     // A plain count: the drawn numbers each combination holds before its first empty place.
     const std::set<int> estratto(estratti.begin(), estratti.end());

@@ -434,6 +434,14 @@ void ImpostaIstruzioniAmpie(bool usa) {
     usaIstruzioniAmpie = usa;
 }
 
+bool UsaIstruzioniAmpie() {
+#if defined(TORNAMATICA_BYTE_AMPI)
+    return usaIstruzioniAmpie && HaIstruzioniAmpie();
+#else
+    return false;
+#endif
+}
+
 void TListaColonne::CaricaDaFile(QIODevice& file) {
     Carica(file, nullptr);
 }

@@ -192,9 +192,12 @@ private:
     qint32 conteggio_ = 0;
 };
 
-// Whether development may use the processor's 512-bit byte instructions where it has them;
-// it does unless told otherwise. The result is the same either way (tests compare both).
+// Whether development and the draw check may use the processor's 512-bit byte instructions
+// where it has them; they do unless told otherwise. The result is the same either way (tests
+// compare both).
 void ImpostaIstruzioniAmpie(bool usa);
+// True when they may and this processor has them (AVX-512 BW and VBMI).
+bool UsaIstruzioniAmpie();
 
 // Loads the system file at percorso into the list and replaces every position p (1 to 100)
 // by the low 8 bits of the player's number at place p; a position outside 1 to 100 gives 0.

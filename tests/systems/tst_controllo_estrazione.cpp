@@ -7,7 +7,10 @@
 #include "systems/FileGioco.h"
 
 #include <QBuffer>
+#include <QRandomGenerator>
 #include <QtTest>
+#include <algorithm>
+#include <set>
 
 namespace {
 
@@ -142,6 +145,88 @@ private slots:
         QCOMPARE(esito.Combinazioni[std::size_t(presi)], qint64(1));
         QCOMPARE(esito.Migliore(), presi);
         QCOMPARE(esito.PresiVincenti, std::vector<quint8>{quint8(presi)});
+    }
+
+    // Random lists of every size around a run's and a block's edges, with repeated numbers,
+    // zeros before later numbers, values from 128 up, draws of one to ten numbers (a number
+    // drawn twice among them, values above 90 and 127) and every threshold, checked with and
+    // without the wide instructions against a plain count of each combination.
+    void comeUnConteggioSemplice_data() {
+        QTest::addColumn<bool>("ampie");
+        QTest::addColumn<std::vector<int>>("estratti");
+        QTest::addColumn<int>("minimo");
+        const std::vector<std::pair<const char*, std::vector<int>>> estrazioni{
+            {"sei numeri", {3, 17, 29, 44, 61, 88}},
+            {"uno", {7}},
+            {"nessuno", {}},
+            {"otto con un doppio e fuori scala", {1, 2, 2, 90, 0, -4, 300, 127, 128, 255, 5, 6}},
+            {"nove", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+            {"dieci alti", {200, 201, 202, 203, 204, 205, 206, 207, 208, 130}},
+            {"otto tra 100 e 250", {100, 120, 127, 128, 129, 180, 240, 250}},
+        };
+        for (bool ampie : {true, false})
+            for (const auto& [nome, estratti] : estrazioni)
+                for (int minimo : {-1, 0, 2, 5, 11})
+                    QTest::addRow("%s, %s, minimo %d", ampie ? "ampie" : "senza", nome, minimo)
+                        << ampie << estratti << minimo;
+    }
+    void comeUnConteggioSemplice() {
+        QFETCH(bool, ampie);
+        QFETCH(std::vector<int>, estratti);
+        QFETCH(int, minimo);
+        ImpostaIstruzioniAmpie(ampie);
+        const auto ripristina = qScopeGuard([] { ImpostaIstruzioniAmpie(true); });
+        const std::set<int> estratto(estratti.begin(), estratti.end());
+        QRandomGenerator caso(5);
+        for (const int quante : {1, 3, 4, 5, 63, 64, 65, 407, 408, 409, 817, 3001}) {
+            std::vector<TColonna> colonne;
+            for (int i = 0; i < quante; ++i) {
+                TColonna c{};
+                const int misura = int(caso.bounded(0, 11));
+                for (int j = 0; j < misura; ++j) {
+                    const quint32 tipo = caso.bounded(100);
+                    int v = int(caso.bounded(1, 91));
+                    if (tipo < 4)
+                        v = 0; // perhaps before more numbers
+                    else if (tipo < 14)
+                        v = int(caso.bounded(256));
+                    else if (tipo < 30 && j > 0)
+                        v = c[std::size_t(caso.bounded(j))];
+                    else if (tipo < 60 && !estratti.empty())
+                        v = estratti[std::size_t(caso.bounded(int(estratti.size())))];
+                    c[std::size_t(j)] = quint8(v);
+                }
+                if (caso.bounded(4) == 0) // a drawn number in many places
+                    c.fill(quint8(estratti.empty() ? 1 : std::clamp(estratti[0], 0, 255)));
+                colonne.push_back(c);
+            }
+            TListaColonne lista;
+            Riempi(lista, colonne);
+            const TEsitoEstrazione esito =
+                ControllaEstrazione(lista, estratti, TCombinazione(0), minimo);
+
+            std::array<qint64, 11> conti{};
+            std::vector<qint32> vincenti;
+            std::vector<quint8> presiVincenti;
+            for (int i = 0; i < quante; ++i) {
+                std::set<int> presi;
+                for (quint8 v : colonne[std::size_t(i)]) {
+                    if (v == 0)
+                        break;
+                    if (estratto.count(v))
+                        presi.insert(v);
+                }
+                ++conti[presi.size()];
+                if (int(presi.size()) >= minimo) {
+                    vincenti.push_back(i);
+                    presiVincenti.push_back(quint8(presi.size()));
+                }
+            }
+            QCOMPARE(esito.Combinazioni, conti);
+            QCOMPARE(esito.Vincenti, vincenti);
+            QCOMPARE(esito.PresiVincenti, presiVincenti);
+            lista.Svuota();
+        }
     }
 
     // The same through the development of a system file: a record that repeats a position,
