@@ -71,9 +71,16 @@ TRettangoloMm TSchemaSchedina::RettangoloSegno(int s) const {
 }
 
 void TSchemaSchedina::DisegnaQuadratino(TmmPrinter& stampante, const TRettangoloMm& box) {
+    // The canvas is left with a black pen and brush. Both are made once and given to the
+    // painter only when it holds others: a pen and a brush made anew for every box (tens of
+    // thousands in a run) cost the printer path more than filling the box does.
+    static const QPen penna(Qt::black);
+    static const QBrush pennello(Qt::black);
     QPainter& canvas = stampante.Canvas();
-    canvas.setBrush(Qt::black);
-    canvas.setPen(Qt::black);
+    if (canvas.brush() != pennello)
+        canvas.setBrush(pennello);
+    if (canvas.pen() != penna)
+        canvas.setPen(penna);
     const int sinistra = stampante.MmInPixelX(box.Sinistra);
     const int destra = stampante.MmInPixelX(box.Destra);
     const int alto = stampante.MmInPixelY(box.Alto);
