@@ -22,9 +22,10 @@ TFinestraAvanzamento::TFinestraAvanzamento(QWidget* genitore, const QString& mod
         Pulsante(this, "BtnInterrompi", {115, 64, 90, 28}, QStyle::SP_DialogCancelButton);
     BtnInterrompi->setText(Traduci(QStringLiteral("Interrompi")));
     connect(BtnInterrompi, &QPushButton::clicked, this, &TFinestraAvanzamento::Interrompi);
-    Ridisegna(0);
-    show();
-    QCoreApplication::processEvents();
+    Scrivi(0);
+    // Shown at the run's first tick, when it also first listens to the player: a run over
+    // sooner could not have been stopped anyway, and shows no window for an instant.
+    orologio_.start();
 }
 
 void TFinestraAvanzamento::Interrompi() {
@@ -32,22 +33,30 @@ void TFinestraAvanzamento::Interrompi() {
     BtnInterrompi->setEnabled(false);
 }
 
-void TFinestraAvanzamento::Ridisegna(int fatti) {
+void TFinestraAvanzamento::Scrivi(int fatti) {
     // The counts written as the dialog that started the run writes them ("250.000 schedine").
     const QLocale locale = LocaleEdizione();
     Testo->setText(modello_.arg(locale.toString(std::min(fatti + 1, std::max(totale_, 1))))
                        .arg(locale.toString(totale_)));
     Barra->setValue(std::clamp(fatti, 0, Barra->maximum()));
+}
+
+void TFinestraAvanzamento::Ridisegna(int fatti) {
+    Scrivi(fatti);
     orologio_.start();
-    if (isVisible())
-        QCoreApplication::processEvents();
+    if (sospesa_)
+        return;
+    if (!isVisible())
+        show();
+    QCoreApplication::processEvents();
 }
 
 void TFinestraAvanzamento::Sospendi() {
+    sospesa_ = true;
     hide();
 }
 
 void TFinestraAvanzamento::Riprendi() {
-    show();
-    orologio_.invalidate(); // repainted at the next step
+    sospesa_ = false;
+    orologio_.invalidate(); // shown and repainted at the next step
 }

@@ -8,10 +8,11 @@ class QProgressBar;
 class QPushButton;
 
 // The progress of a long run in a small window of its own over the dialog that started it,
-// under the program's name: a line of text, a bar and "Interrompi". It shows at once; the run
-// reports every step, and at most ten times a second the window is repainted and lets the
-// player press "Interrompi" (or Escape). While the run waits on a message of its own (the
-// pause between two tickets) the window is hidden, so the message stands alone.
+// under the program's name: a line of text, a bar and "Interrompi". The run reports every
+// step, and at most ten times a second the window is repainted and lets the player press
+// "Interrompi" (or Escape); it shows at the first of these ticks, a tenth of a second into the
+// run. While the run waits on a message of its own (the pause between two tickets) the window
+// is hidden, so the message stands alone.
 class TFinestraAvanzamento : public QDialog {
     Q_OBJECT
 public:
@@ -34,11 +35,13 @@ public:
     void reject() override { Interrompi(); }
 
 private:
+    void Scrivi(int fatti);
     void Ridisegna(int fatti);
 
     QString modello_;
     int totale_;
     bool interrotta_ = false;
+    bool sospesa_ = false;
     QElapsedTimer orologio_;
     QLabel* Testo = nullptr;
     QProgressBar* Barra = nullptr;
