@@ -18,14 +18,22 @@ TFinestraAvanzamento::TFinestraAvanzamento(QWidget* genitore, const QString& mod
     Testo = Crea<QLabel>(this, "Testo", {12, 10, 296, 18});
     Barra = Crea<QProgressBar>(this, "Barra", {12, 32, 296, 20});
     Barra->setRange(0, std::max(totale_, 1));
-    BtnInterrompi =
-        Pulsante(this, "BtnInterrompi", {115, 64, 90, 28}, QStyle::SP_DialogCancelButton);
+    // The button's picture from the style comes when the window first shows (showEvent).
+    BtnInterrompi = Crea<QPushButton>(this, "BtnInterrompi", {115, 64, 90, 28});
+    BtnInterrompi->setAutoDefault(false);
     BtnInterrompi->setText(Traduci(QStringLiteral("Interrompi")));
     connect(BtnInterrompi, &QPushButton::clicked, this, &TFinestraAvanzamento::Interrompi);
     Scrivi(0);
     // Shown at the run's first tick, when it also first listens to the player: a run over
     // sooner could not have been stopped anyway, and shows no window for an instant.
     orologio_.start();
+}
+
+void TFinestraAvanzamento::showEvent(QShowEvent* evento) {
+    // Looking the picture up takes longer than a short run that never shows the window.
+    if (BtnInterrompi->icon().isNull())
+        BtnInterrompi->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    QDialog::showEvent(evento);
 }
 
 void TFinestraAvanzamento::Interrompi() {

@@ -34,6 +34,9 @@ public:
 
     void reject() override { Interrompi(); }
 
+protected:
+    void showEvent(QShowEvent* evento) override;
+
 private:
     void Scrivi(int fatti);
     void Ridisegna(int fatti);
