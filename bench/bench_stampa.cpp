@@ -109,7 +109,8 @@ BENCHMARK(BM_SchedineAttraversoLaSuperficie)
     ->Unit(benchmark::kMillisecond);
 
 // The tickets printed by the ticket printing dialog, from its "Stampa" button, to a PDF
-// printer. Making the dialog and filling its list of combinations is not timed.
+// printer. Making the dialog, filling its list of combinations and painting it on the screen,
+// as the player sees it before he presses the button, is not timed.
 void BM_SchedineDalDialogo(benchmark::State& stato) {
     const int schedine = int(stato.range(0));
     QTemporaryDir dir;
@@ -131,6 +132,7 @@ void BM_SchedineDalDialogo(benchmark::State& stato) {
                 dialogo->Colonne.Aggiungi(Colonne()[std::size_t(i)]);
             dialogo->CreaStampante = [pdf] { return std::make_shared<TStampanteSistema>(pdf); };
             dialogo->show();
+            QCoreApplication::processEvents();
         });
     dialogo.reset();
     RilasciaGestoreSchemi();
