@@ -312,6 +312,21 @@ void CaricaFileGiocataCondizionata(const QString& file, TGiocataCondizionata& gi
         throw EErroreIO(*errore);
 }
 
+void CaricaGiocataCondizionataDelGioco(const QString& file, int K, TGiocataCondizionata& giocata,
+                                       TListaColonne& colonne) {
+    CaricaFileGiocataCondizionata(file, giocata, colonne);
+    if (giocata.K != K)
+        throw EErroreIO(Traduci(QStringLiteral("La giocata è di un altro tipo di sistemi")) + u'.');
+}
+
+QString NomeGiocataCondizionata(const QString& nomeSistema, bool condizionata) {
+    if (!condizionata)
+        return nomeSistema;
+    if (nomeSistema.isEmpty())
+        return Traduci(QStringLiteral("Giocata condizionata"));
+    return nomeSistema + QStringLiteral(" (") + Traduci(QStringLiteral("condizionato")) + u')';
+}
+
 std::optional<TGaranziaSistema> GaranziaGiocataCondizionata(const TGiocataCondizionata& giocata) {
     if (!giocata.Condizioni.Nessuna())
         return std::nullopt;

@@ -55,6 +55,15 @@ bool FileGiocataCondizionata(const QString& file);
 void CaricaFileGiocataCondizionata(const QString& file, TGiocataCondizionata& giocata,
                                    TListaColonne& colonne);
 
+// The same for a window of game K (the draw check, the test on the archive): a play of another
+// game raises EErroreIO with "La giocata è di un altro tipo di sistemi.".
+void CaricaGiocataCondizionataDelGioco(const QString& file, int K, TGiocataCondizionata& giocata,
+                                       TListaColonne& colonne);
+
+// The name a window gives a play of explicit combinations: its system's, marked when conditions
+// cut it; a conditioned play of no system is "Giocata condizionata".
+QString NomeGiocataCondizionata(const QString& nomeSistema, bool condizionata);
+
 // What the play still guarantees, with all its keys drawn: the system's guarantee with its keys
 // when no condition cut it, else nothing (what is left the conditions window counts).
 std::optional<TGaranziaSistema> GaranziaGiocataCondizionata(const TGiocataCondizionata& giocata);

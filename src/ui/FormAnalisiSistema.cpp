@@ -162,34 +162,44 @@ void TFormAnalisiSistema::Mostra(const TLivelli& livelli) {
     pronta_ = true;
     Avanzamento->setValue(Avanzamento->maximum());
     BtnInterrompi->setEnabled(false);
-    LabelStato->setText(
-        (garanzia ? Traduci(QStringLiteral("Garanzia: \"%1\" con %2 numeri."))
-                            .arg(garanzia->t)
-                            .arg(garanzia->m) +
-                        u' '
-                  : QString()) +
-        Traduci(QStringLiteral("Per quanti dei tuoi numeri sono estratti: il premio più basso, "
-                               "il premio medio e la quota delle estrazioni che danno almeno "
-                               "ogni premio.")));
+    LabelStato->setText((garanzia ? Traduci(QStringLiteral("Garanzia: \"%1\" con %2 numeri."))
+                                            .arg(garanzia->t)
+                                            .arg(garanzia->m) +
+                                        u' '
+                                  : QString()) +
+                        SpiegazioneAnalisi());
+    MostraRigheAnalisi(*Tabella, righe_, K_);
+}
+
+QString SpiegazioneAnalisi() {
+    return Traduci(QStringLiteral("Per quanti dei tuoi numeri sono estratti: il premio più basso, "
+                                  "il premio medio e la quota delle estrazioni che danno almeno "
+                                  "ogni premio."));
+}
+
+void MostraRigheAnalisi(QTableWidget& tabella, const std::vector<TRigaAnalisi>& righe, int K) {
     QStringList intestazioni{Traduci(QStringLiteral("Estratti")), Traduci(QStringLiteral("Minimo")),
                              Traduci(QStringLiteral("Medio"))};
-    for (int h = 2; h <= K_; ++h)
+    for (int h = 2; h <= K; ++h)
         intestazioni.append(Traduci(QStringLiteral("almeno %1")).arg(h));
-    Tabella->setColumnCount(static_cast<int>(intestazioni.size()));
-    Tabella->setHorizontalHeaderLabels(intestazioni);
-    Tabella->setRowCount(static_cast<int>(righe_.size()));
-    for (int r = 0; r < static_cast<int>(righe_.size()); ++r) {
-        const TRigaAnalisi& riga = righe_[std::size_t(r)];
+    tabella.clear();
+    tabella.setColumnCount(static_cast<int>(intestazioni.size()));
+    tabella.setHorizontalHeaderLabels(intestazioni);
+    tabella.setRowCount(static_cast<int>(righe.size()));
+    for (int r = 0; r < static_cast<int>(righe.size()); ++r) {
+        const TRigaAnalisi& riga = righe[std::size_t(r)];
         auto cella = [&](int c, const QString& testo) {
             auto* voce = new QTableWidgetItem(testo);
             voce->setTextAlignment(Qt::AlignCenter);
-            Tabella->setItem(r, c, voce);
+            tabella.setItem(r, c, voce);
         };
         cella(0, QString::number(riga.Estratti));
         cella(1, QString::number(riga.PremioMinimo));
         cella(2, LocaleEdizione().toString(riga.PremioMedio, 'f', 2));
-        for (int h = 2; h <= K_; ++h)
-            cella(h + 1, h <= riga.Estratti ? Percentuale(riga.Almeno[std::size_t(h)]) : QString());
+        for (int h = 2; h <= K; ++h)
+            cella(h + 1, h <= riga.Estratti && h < static_cast<int>(riga.Almeno.size())
+                             ? Percentuale(riga.Almeno[std::size_t(h)])
+                             : QString());
     }
-    Tabella->resizeColumnsToContents();
+    tabella.resizeColumnsToContents();
 }

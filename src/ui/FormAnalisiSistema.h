@@ -65,3 +65,8 @@ private:
 // The share as the tables show it: "100%" for a full share only, "31,2%", "99,9%" for one
 // just below a full share.
 QString Percentuale(double quota);
+
+// The sentence over an analysis table, and the table itself: a row for each count of the
+// player's numbers drawn, K the numbers of a combination.
+QString SpiegazioneAnalisi();
+void MostraRigheAnalisi(QTableWidget& tabella, const std::vector<TRigaAnalisi>& righe, int K);

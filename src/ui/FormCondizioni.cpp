@@ -476,11 +476,7 @@ void TFormCondizioni::BtnControllaClick() {
                                        partenza_.Numeri, this);
     if (CreaStampante)
         controllo.CreaStampante = CreaStampante;
-    controllo.ImpostaGiocata(condizionate_,
-                             partenza_.NomeSistema.isEmpty()
-                                 ? Traduci(QStringLiteral("Giocata condizionata"))
-                                 : partenza_.NomeSistema + QStringLiteral(" (") +
-                                       Traduci(QStringLiteral("condizionato")) + u')',
+    controllo.ImpostaGiocata(condizionate_, NomeGiocataCondizionata(partenza_.NomeSistema, true),
                              partenza_.Numeri, std::nullopt, partenza_.Fissi);
     controllo.exec();
 }

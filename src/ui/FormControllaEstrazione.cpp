@@ -198,16 +198,11 @@ void TFormControllaEstrazione::CaricaGiocata(const QString& file) {
         TGiocataCondizionata esplicita;
         TListaColonne colonne;
         colonne.Inizializza();
-        CaricaFileGiocataCondizionata(file, esplicita, colonne);
-        if (esplicita.K != K_)
-            throw EErroreIO(Traduci(QStringLiteral("La giocata è di un altro tipo di sistemi")) +
-                            u'.');
-        ImpostaGiocata(colonne,
-                       esplicita.Condizioni.Nessuna()
-                           ? esplicita.NomeSistema
-                           : esplicita.NomeSistema + QStringLiteral(" (") +
-                                 Traduci(QStringLiteral("condizionato")) + u')',
-                       esplicita.Numeri, GaranziaGiocataCondizionata(esplicita), esplicita.Fissi);
+        CaricaGiocataCondizionataDelGioco(file, K_, esplicita, colonne);
+        ImpostaGiocata(
+            colonne,
+            NomeGiocataCondizionata(esplicita.NomeSistema, !esplicita.Condizioni.Nessuna()),
+            esplicita.Numeri, GaranziaGiocataCondizionata(esplicita), esplicita.Fissi);
         return;
     }
     const TGiocata giocata = LeggiGiocata(file, K_);

@@ -15,13 +15,11 @@
 #include "printing/FormSceltaStampante.h"
 #include "printing/MmPrinter.h"
 #include "systems/Catalogo.h"
-#include "systems/CatalogoPersonale.h"
-#include "systems/FileGioco.h"
+#include "systems/ControlloEstrazione.h"
 #include "systems/GiocataCondizionata.h"
 #include "systems/GraficiArchivio.h"
 
 #include <QDateEdit>
-#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -156,37 +154,24 @@ void TFormVerificaArchivio::CaricaGiocata(const QString& file) {
         TGiocataCondizionata esplicita;
         TListaColonne colonne;
         colonne.Inizializza();
-        CaricaFileGiocataCondizionata(file, esplicita, colonne);
-        if (esplicita.K != K_)
-            throw EErroreIO(Traduci(QStringLiteral("La giocata è di un altro tipo di sistemi")) +
-                            u'.');
+        CaricaGiocataCondizionataDelGioco(file, K_, esplicita, colonne);
         percorso_.clear();
-        nome_ = esplicita.Condizioni.Nessuna() ? esplicita.NomeSistema
-                                               : esplicita.NomeSistema + QStringLiteral(" (") +
-                                                     Traduci(QStringLiteral("condizionato")) + u')';
+        nome_ = NomeGiocataCondizionata(esplicita.NomeSistema, !esplicita.Condizioni.Nessuna());
         numeri_ = esplicita.Numeri;
         ImpostaColonne(colonne);
         return;
     }
-    QFile giocata(file);
-    qint32 versione = 0, gioco = 0;
-    QString nome;
-    TCombinazione numeri;
-    if (!giocata.open(QIODevice::ReadOnly) || !LeggiIntestazioneGioco(giocata, versione, gioco) ||
-        gioco < 0 || gioco > 2 || !LeggiNomeSistema(giocata, nome) || !numeri.LeggiDaFile(giocata))
-        throw EErroreIO(Traduci(QStringLiteral("Errore durante il caricamento del file")) + u'.');
-    if (gioco + 5 != K_)
-        throw EErroreIO(Traduci(QStringLiteral("La giocata è di un altro tipo di sistemi")) + u'.');
+    // Read as the draw check reads a play: its system only from the catalogue, its numbers
+    // validated as the number boxes validate them.
+    const TGiocata giocata = LeggiGiocata(file, K_);
     // A play whose system cannot be developed leaves the play that was being tested, one of
     // explicit combinations too: it is developed aside first.
     TListaColonne sviluppate;
     sviluppate.Inizializza();
-    // One of the player's own systems is read from his folder; a name that is not a plain file
-    // name leads to no file.
-    SviluppaSistema(PercorsoVoce(nome, K_), sviluppate, numeri);
-    percorso_ = PercorsoVoce(nome, K_);
-    nome_ = nome;
-    numeri_ = numeri;
+    SviluppaSistema(giocata.Percorso, sviluppate, giocata.Numeri);
+    percorso_ = giocata.Percorso;
+    nome_ = giocata.NomeSistema;
+    numeri_ = giocata.Numeri;
     ImpostaColonne(sviluppate);
 }
 

@@ -170,35 +170,10 @@ void TPannelloAnalisi::Mostra() {
     const int da = std::max(da_, scelta);
     righe_ = RigheAnalisi(livelli, da);
     const QString garanzie = TestoGaranzieRilevate(livelli, da);
-    LabelStato->setText(
-        (garanzie.isEmpty() ? QString()
-                            : Traduci(QStringLiteral("Garantisce")) + QStringLiteral(": ") +
-                                  garanzie + QStringLiteral(". ")) +
-        Traduci(QStringLiteral("Per quanti dei tuoi numeri sono estratti: il premio più basso, "
-                               "il premio medio e la quota delle estrazioni che danno almeno "
-                               "ogni premio.")));
-    QStringList intestazioni{Traduci(QStringLiteral("Estratti")), Traduci(QStringLiteral("Minimo")),
-                             Traduci(QStringLiteral("Medio"))};
-    for (int h = 2; h <= K_; ++h)
-        intestazioni.append(Traduci(QStringLiteral("almeno %1")).arg(h));
-    Tabella->clear();
-    Tabella->setColumnCount(static_cast<int>(intestazioni.size()));
-    Tabella->setHorizontalHeaderLabels(intestazioni);
-    Tabella->setRowCount(static_cast<int>(righe_.size()));
-    for (int r = 0; r < static_cast<int>(righe_.size()); ++r) {
-        const TRigaAnalisi& riga = righe_[std::size_t(r)];
-        auto cella = [&](int c, const QString& testo) {
-            auto* voce = new QTableWidgetItem(testo);
-            voce->setTextAlignment(Qt::AlignCenter);
-            Tabella->setItem(r, c, voce);
-        };
-        cella(0, QString::number(riga.Estratti));
-        cella(1, QString::number(riga.PremioMinimo));
-        cella(2, LocaleEdizione().toString(riga.PremioMedio, 'f', 2));
-        for (int h = 2; h <= K_; ++h)
-            cella(h + 1, h <= riga.Estratti && h < static_cast<int>(riga.Almeno.size())
-                             ? Percentuale(riga.Almeno[std::size_t(h)])
-                             : QString());
-    }
-    Tabella->resizeColumnsToContents();
+    LabelStato->setText((garanzie.isEmpty()
+                             ? QString()
+                             : Traduci(QStringLiteral("Garantisce")) + QStringLiteral(": ") +
+                                   garanzie + QStringLiteral(". ")) +
+                        SpiegazioneAnalisi());
+    MostraRigheAnalisi(*Tabella, righe_, K_);
 }

@@ -1,6 +1,7 @@
 #include "base/ErroreProgramma.h"
 #include "support/CartellaProva.h"
 #include "support/Colonna.h"
+#include "support/GiocataDiProva.h"
 #include "systems/AnalisiSistema.h"
 #include "systems/Catalogo.h"
 #include "systems/ControlloEstrazione.h"
@@ -38,22 +39,6 @@ QByteArray Integrale(int n, int k) {
         file += record;
     }
     return file;
-}
-
-// A play file of game `gioco` (0 to 2) for the system `nome`, with `numeri` in places 1 on and
-// the count `totale`.
-QByteArray Giocata(int gioco, const QString& nome, const QList<int>& numeri, int totale) {
-    TDatiGioco dati;
-    dati.Versione = 100;
-    dati.Gioco = gioco;
-    dati.NomeSistema = nome;
-    dati.Numeri = TCombinazione(qint16(totale));
-    for (qsizetype p = 0; p < numeri.size(); ++p)
-        dati.Numeri.ImpostaNumero(int(p + 1), qint16(numeri[p]));
-    QBuffer file;
-    file.open(QIODevice::WriteOnly);
-    ScriviDatiGioco(file, dati);
-    return file.data();
 }
 
 const QList<int> Dieci{81, 82, 83, 84, 85, 86, 87, 88, 89, 90};
@@ -309,7 +294,7 @@ private slots:
         for (const char* file : {"Pick6/10F5R.cmb", "Pick6/AB.cmb", "Pick6/sotto/10F5R.cmb",
                                  "Pick5/10F5R.cmb", "fuori.cmb"})
             cartella.Scrivi(file, sistema);
-        cartella.Scrivi("giocata.Tnm", Giocata(gioco, nome, numeri, totale));
+        cartella.Scrivi("giocata.Tnm", FileGiocata(nome, numeri, gioco, totale));
         QString motivo;
         try {
             const TGiocata letta = LeggiGiocata(cartella.Percorso("giocata.Tnm"), 6);
@@ -328,7 +313,7 @@ private slots:
     void giocataCorta() {
         TCartellaProva cartella;
         cartella.Scrivi("Pick6/10F5R.cmb", QByteArray(40, '\1'));
-        cartella.Scrivi("giocata.Tnm", Giocata(1, "10F5R.cmb", Dieci, 10).left(400));
+        cartella.Scrivi("giocata.Tnm", FileGiocata("10F5R.cmb", Dieci, 1, 10).left(400));
         QVERIFY_THROWS_EXCEPTION(EErroreIO, LeggiGiocata(cartella.Percorso("giocata.Tnm"), 6));
         QVERIFY_THROWS_EXCEPTION(EErroreIO, LeggiGiocata(cartella.Percorso("nessuna.Tnm"), 6));
     }

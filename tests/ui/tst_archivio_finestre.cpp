@@ -6,10 +6,10 @@
 #include "layouts/GestoreSchemi.h"
 #include "printing/PagineImmagine.h"
 #include "support/CartellaProva.h"
+#include "support/GiocataDiProva.h"
 #include "support/Modali.h"
 #include "support/RegistroAvvisi.h"
 #include "support/SceltaPagine.h"
-#include "systems/FileGioco.h"
 #include "systems/GraficiArchivio.h"
 #include "ui/ArchivioFinestre.h"
 #include "ui/FormArchivio.h"
@@ -19,7 +19,6 @@
 #include "ui/FormStatistiche.h"
 #include "ui/FormVerificaArchivio.h"
 
-#include <QBuffer>
 #include <QDateEdit>
 #include <QLabel>
 #include <QListWidget>
@@ -376,6 +375,47 @@ private slots:
         Clic(&f, "BtnStampa");
         QCOMPARE(pagine->Lavori().size(), std::size_t(1));
         QVERIFY(PixelColorati(pagine->Lavori()[0][0], BarraPremiata) > 1000);
+    }
+
+    // A play file is read as the draw check reads it: its system only from the catalogue, its
+    // numbers as the number boxes take them; one refused leaves the play that was being tested.
+    void giocataRifiutata_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QList<int>>("numeri");
+        QTest::addColumn<QString>("messaggio");
+        const QList<int> validi{81, 82, 83, 84, 85, 86, 87, 88, 89, 90};
+        QTest::newRow("fuori dal catalogo")
+            << "../fuori.cmb" << validi << QStringLiteral("Sistema non trovato.");
+        QTest::newRow("primo numero 0")
+            << "10F5R.cmb" << QList<int>{0, 82, 83, 84, 85, 86, 87, 88, 89, 90}
+            << QStringLiteral("Non sono stati inseriti tutti i numeri.");
+        QTest::newRow("ripetuto") << "10F5R.cmb"
+                                  << QList<int>{81, 82, 83, 84, 85, 81, 87, 88, 89, 90}
+                                  << QStringLiteral(
+                                         "Uno dei numeri è stato inserito più di una volta.");
+    }
+    void giocataRifiutata() {
+        QFETCH(QString, nome);
+        QFETCH(QList<int>, numeri);
+        QFETCH(QString, messaggio);
+        TCartellaProva cartella;
+        cartella.Scrivi("Pick6/10F5R.cmb", Sistema());
+        cartella.Scrivi("fuori.cmb", Sistema());
+        cartella.Scrivi("giocata.Tnm", FileGiocata(nome, numeri));
+        TArchivioEstrazioni archivio(TArchivioEstrazioni::PercorsoPredefinito());
+        archivio.Importa(6, {Estrazione({2023, 1, 3}, {3, 8, 15, 22, 29, 33})});
+        TFormVerificaArchivio f(6, cartella.Percorso("Pick6/10F5R.cmb"), "10F5R.cmb", Numeri(),
+                                "Superenalotto", archivio);
+        f.show();
+        QString testo;
+        RispondiInSequenza(
+            {ScegliFile(cartella.Percorso("giocata.Tnm")), Premi(QMessageBox::Ok, &testo)});
+        Clic(&f, "BtnFile");
+        QCOMPARE(testo, messaggio);
+        QVERIFY(
+            Figlio<QLabel>(&f, "LabelGiocata")->text().contains(QStringLiteral("10F5R.cmb (4")));
+        Clic(&f, "BtnVerifica");
+        QCOMPARE(f.Risultato().Migliore, (std::vector<quint8>{6}));
     }
 
     // The print of the check on the archive first asks where to print, on the printer last

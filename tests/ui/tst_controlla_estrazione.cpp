@@ -2,9 +2,10 @@
 #include "base/ErroreProgramma.h"
 #include "controls/GrigliaTesti.h"
 #include "controls/LCasSelector.h"
-#include "support/CartellaProva.h"
-#include "support/Modali.h"
 #include "printing/PagineImmagine.h"
+#include "support/CartellaProva.h"
+#include "support/GiocataDiProva.h"
+#include "support/Modali.h"
 #include "support/RegistroAvvisi.h"
 #include "support/SceltaPagine.h"
 #include "systems/FileGioco.h"
@@ -62,20 +63,6 @@ QByteArray Integrale(int n, int k) {
         file += record;
     }
     return file;
-}
-
-QByteArray Giocata(const QString& nome, const QList<int>& numeri) {
-    TDatiGioco dati;
-    dati.Versione = 100;
-    dati.Gioco = 1;
-    dati.NomeSistema = nome;
-    dati.Numeri = TCombinazione(qint16(numeri.size()));
-    for (qsizetype p = 0; p < numeri.size(); ++p)
-        dati.Numeri.ImpostaNumero(int(p + 1), qint16(numeri[p]));
-    QBuffer file;
-    file.open(QIODevice::WriteOnly);
-    ScriviDatiGioco(file, dati);
-    return file.data();
 }
 
 } // namespace
@@ -169,7 +156,7 @@ private slots:
         TCartellaProva cartella;
         cartella.Scrivi("Pick6/10F5R.cmb", Sistema());
         cartella.Scrivi("fuori.cmb", Sistema());
-        cartella.Scrivi("giocata.Tnm", Giocata(nome, numeri));
+        cartella.Scrivi("giocata.Tnm", FileGiocata(nome, numeri));
         TFormControllaEstrazione f(6, cartella.Percorso("Pick6/10F5R.cmb"), "10F5R.cmb", Numeri());
         f.show();
         QString testo;
