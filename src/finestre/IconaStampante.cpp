@@ -40,8 +40,12 @@ QImage DisegnaIconaStampante(int lato) {
 }
 
 QIcon IconaStampante() {
-    QIcon icona;
-    for (int lato : {16, 20, 24, 32, 48, 64})
-        icona.addPixmap(QPixmap::fromImage(DisegnaIconaStampante(lato)));
+    // Drawn once, at the first button that shows it; every later button shares the pictures.
+    static const QIcon icona = [] {
+        QIcon disegnata;
+        for (int lato : {16, 20, 24, 32, 48, 64})
+            disegnata.addPixmap(QPixmap::fromImage(DisegnaIconaStampante(lato)));
+        return disegnata;
+    }();
     return icona;
 }

@@ -1,5 +1,6 @@
 #include "FormAnalisiSistema.h"
 
+#include "base/AvanzamentoDiradato.h"
 #include "base/ErroreProgramma.h"
 #include "base/Lingua.h"
 #include "controls/Costruttori.h"
@@ -16,7 +17,6 @@
 #include <QShowEvent>
 #include <QTableWidget>
 #include <algorithm>
-#include <chrono>
 
 namespace {
 
@@ -114,13 +114,9 @@ void TFormAnalisiSistema::Avvia() {
         QString errore;
         std::optional<TLivelli> livelli;
         try {
-            // The bar moves a few times a second, however fast the count goes: a message for
-            // every few thousand draws would keep the window busy with its own bar.
-            auto ultimo = std::chrono::steady_clock::now();
+            TAvanzamentoDiradato diradato;
             livelli = ContaLivelli(percorso, N, [&](std::uint64_t fatte, std::uint64_t tutte) {
-                const auto adesso = std::chrono::steady_clock::now();
-                if (adesso - ultimo >= IntervalloAvanzamento) {
-                    ultimo = adesso;
+                if (diradato.DaMostrare()) {
                     const int valore =
                         static_cast<int>(fatte * 1000 / std::max<std::uint64_t>(tutte, 1));
                     QMetaObject::invokeMethod(

@@ -4,7 +4,6 @@
 
 #include <QDialog>
 #include <atomic>
-#include <chrono>
 #include <thread>
 
 class QLabel;
@@ -26,8 +25,6 @@ public:
     static constexpr int ArgomentoAiuto = 5;
     // A count of at most so many steps (a few milliseconds) is done at once, without a worker.
     static constexpr std::uint64_t PassiSenzaAttesa = 500'000;
-    // How often the progress bar moves at most.
-    static constexpr std::chrono::milliseconds IntervalloAvanzamento{100};
 
     bool Pronta() const { return pronta_; }
     const std::vector<TRigaAnalisi>& Righe() const { return righe_; }

@@ -1,6 +1,7 @@
 #include "PannelloAnalisi.h"
 
 #include "FormAnalisiSistema.h"
+#include "base/AvanzamentoDiradato.h"
 #include "base/ErroreProgramma.h"
 #include "base/Lingua.h"
 #include "controls/Costruttori.h"
@@ -121,20 +122,23 @@ void TPannelloAnalisi::Avvia(const TListaColonne& colonne, const TCombinazione& 
         QString errore;
         std::optional<TAnalisiGiocata> analisi;
         try {
-            analisi =
-                AnalizzaGiocata(*copia, numeri, fissi, K,
-                                [this, generazione](std::uint64_t fatte, std::uint64_t tutte) {
-                                    const int valore = static_cast<int>(
-                                        fatte * 1000 / std::max<std::uint64_t>(tutte, 1));
-                                    QMetaObject::invokeMethod(
-                                        this,
-                                        [this, valore, generazione] {
-                                            if (generazione == generazione_)
-                                                Avanzamento->setValue(valore);
-                                        },
-                                        Qt::QueuedConnection);
-                                    return !ferma_.load();
-                                });
+            TAvanzamentoDiradato diradato;
+            analisi = AnalizzaGiocata(
+                *copia, numeri, fissi, K,
+                [this, generazione, &diradato](std::uint64_t fatte, std::uint64_t tutte) {
+                    if (diradato.DaMostrare()) {
+                        const int valore =
+                            static_cast<int>(fatte * 1000 / std::max<std::uint64_t>(tutte, 1));
+                        QMetaObject::invokeMethod(
+                            this,
+                            [this, valore, generazione] {
+                                if (generazione == generazione_)
+                                    Avanzamento->setValue(valore);
+                            },
+                            Qt::QueuedConnection);
+                    }
+                    return !ferma_.load();
+                });
         } catch (const EErroreProgramma& e) {
             errore = e.Messaggio();
         } catch (const std::exception&) {
