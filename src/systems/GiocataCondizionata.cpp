@@ -8,6 +8,7 @@
 #include "base/ErroreProgramma.h"
 
 #include <QFile>
+#include <QSaveFile>
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -290,6 +291,18 @@ std::optional<QString> LeggiGiocataCondizionata(QIODevice& file, TGiocataCondizi
     }
     giocata = std::move(letta);
     return std::nullopt;
+}
+
+bool SalvaFileGiocataCondizionata(const QString& file, const TGiocataCondizionata& giocata,
+                                  const TListaColonne& colonne) {
+    try {
+        QSaveFile salvato(file);
+        return salvato.open(QIODevice::WriteOnly) &&
+               ScriviGiocataCondizionata(salvato, giocata, colonne) &&
+               CompletaSalvataggio(salvato);
+    } catch (const EErroreIO&) {
+        return false;
+    }
 }
 
 bool FileGiocataCondizionata(const QString& file) {

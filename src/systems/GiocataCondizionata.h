@@ -45,6 +45,11 @@ bool ScriviGiocataCondizionata(QIODevice& file, const TGiocataCondizionata& gioc
 std::optional<QString> LeggiGiocataCondizionata(QIODevice& file, TGiocataCondizionata& giocata,
                                                 TListaColonne& colonne);
 
+// Saves the play and its combinations into the file through a save file, so that a failed save
+// leaves the file as it was: false when anything of it could not be written.
+bool SalvaFileGiocataCondizionata(const QString& file, const TGiocataCondizionata& giocata,
+                                  const TListaColonne& colonne);
+
 // True when the file starts as a play of explicit combinations does; false too when it cannot
 // be read.
 bool FileGiocataCondizionata(const QString& file);

@@ -26,7 +26,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -488,16 +487,7 @@ void TFormCondizioni::SalvaGiocata(const QString& nome) {
     giocata.NomeSistema = partenza_.NomeSistema;
     giocata.Numeri = partenza_.Numeri;
     giocata.Condizioni = AcquisisceCondizioni();
-    bool scritto = false;
-    try {
-        QSaveFile file(nome);
-        scritto = file.open(QIODevice::WriteOnly) &&
-                  ScriviGiocataCondizionata(file, giocata, condizionate_) &&
-                  CompletaSalvataggio(file);
-    } catch (const EErroreIO&) {
-        scritto = false;
-    }
-    if (!scritto)
+    if (!SalvaFileGiocataCondizionata(nome, giocata, condizionate_))
         throw EErroreIO(Traduci(QStringLiteral("Errore Durante la Scrittura del File")) + u'.');
 }
 

@@ -790,15 +790,7 @@ void TFormPrincipale::SalvaGiocataConFissi(const QString& nome) {
     giocata.Fissi = fissi_;
     giocata.NomeSistema = fileList_.at(SistemaSelezionato);
     giocata.Numeri = numeriGiocatore_;
-    bool scritto = false;
-    try {
-        QSaveFile file(nome);
-        scritto = file.open(QIODevice::WriteOnly) &&
-                  ScriviGiocataCondizionata(file, giocata, colonne) && CompletaSalvataggio(file);
-    } catch (const EErroreIO&) {
-        scritto = false;
-    }
-    if (!scritto)
+    if (!SalvaFileGiocataCondizionata(nome, giocata, colonne))
         Fallito(DaTradurre("Errore Durante la Scrittura del File"));
 }
 
