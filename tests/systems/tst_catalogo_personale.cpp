@@ -3,6 +3,7 @@
 // nowhere.
 #include "base/ErroreProgramma.h"
 #include "support/CartellaProva.h"
+#include "support/SistemaDiProva.h"
 #include "systems/Catalogo.h"
 #include "systems/CatalogoPersonale.h"
 #include "systems/FileGioco.h"
@@ -10,17 +11,6 @@
 #include <QtTest>
 
 using namespace ruote;
-
-namespace {
-
-Insieme I(std::initializer_list<int> posizioni) {
-    Insieme x = 0;
-    for (int p : posizioni)
-        x |= Insieme(1) << (p - 1);
-    return x;
-}
-
-} // namespace
 
 class TestCatalogoPersonale : public QObject {
     Q_OBJECT

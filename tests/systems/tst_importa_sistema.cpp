@@ -2,6 +2,7 @@
 // they stand, what the reader skips, each malformed line refused with its number and why, and
 // the holes of a wheel counted exactly (against a count of every draw made here).
 #include "base/ErroreProgramma.h"
+#include "support/SistemaDiProva.h"
 #include "systems/ImportaSistema.h"
 
 #include <QtTest>
@@ -12,13 +13,6 @@
 using namespace ruote;
 
 namespace {
-
-Insieme I(std::initializer_list<int> posizioni) {
-    Insieme x = 0;
-    for (int p : posizioni)
-        x |= Insieme(1) << (p - 1);
-    return x;
-}
 
 // The draws of m of the N positions that no combination meets in t or more, counted one by
 // one.

@@ -4,6 +4,7 @@
 #include "ruote/Orbite.h"
 #include "ruote/Pesi.h"
 #include "ruote/Scambi.h"
+#include "support/SistemaDiProva.h"
 #include "wheels/Insiemi.h"
 #include "wheels/Ruota.h"
 #include "wheels/Tabu.h"
@@ -20,33 +21,10 @@ using namespace ruote;
 
 namespace {
 
-Insieme I(std::initializer_list<int> posizioni) {
-    Insieme x = 0;
-    for (int p : posizioni)
-        x |= Insieme(1) << (p - 1);
-    return x;
-}
-
 std::string Scrivi(const QTemporaryDir& dir, const char* nome, const std::string& byte) {
     const std::string percorso = (dir.path() + "/" + nome).toStdString();
     std::ofstream(percorso, std::ios::binary) << byte;
     return percorso;
-}
-
-std::string Record(std::initializer_list<int> posizioni) {
-    std::string r(10, '\0');
-    int i = 0;
-    for (int p : posizioni)
-        r[static_cast<std::size_t>(i++)] = static_cast<char>(p);
-    return r;
-}
-
-// "5 if 6" on 8 numbers: the complements of a perfect matching.
-Sistema OttoCinqueSei() {
-    return {8,
-            6,
-            {I({3, 4, 5, 6, 7, 8}), I({1, 2, 5, 6, 7, 8}), I({1, 2, 3, 4, 7, 8}),
-             I({1, 2, 3, 4, 5, 6})}};
 }
 
 // The numbers as two copies of the integers modulo 13, 1..13 and 14..26: the turn of both, the
@@ -69,17 +47,6 @@ int Esegui(const QStringList& argomenti, QString* errori = nullptr) {
     if (errori)
         *errori = QString::fromUtf8(comando.readAllStandardError());
     return finito ? comando.exitCode() : -1;
-}
-
-// A search for "t if t" with K of N numbers: its goal and its budget (moves, steps or nodes).
-Ricerca Copertura(int N, int K, int t, int obiettivo, std::uint64_t budget) {
-    Ricerca r;
-    r.N = N;
-    r.K = K;
-    r.garanzia = {t, t, 1};
-    r.blocchiObiettivo = obiettivo;
-    r.mosseMassime = budget;
-    return r;
 }
 
 // The wheel tool's command for the same search by `metodo` ("--esatta", "--scambi") over a
@@ -145,21 +112,7 @@ class TestRuote : public QObject {
     Q_OBJECT
 private slots:
     // The wheel library's reader refuses these files (tests/wheels); the command names why.
-    void fileRifiutati_data() {
-        QTest::addColumn<QByteArray>("byte");
-        QTest::addColumn<int>("N");
-        QTest::addColumn<QString>("messaggio");
-        QTest::newRow("troncato") << QByteArray(25, '\1') << 10 << "truncated: 25 bytes";
-        QTest::newRow("oltre N") << QByteArray::fromStdString(Record({1, 2, 11, 4, 5})) << 10
-                                 << "combination 1: position 11 is above N = 10";
-        QTest::newRow("ripetuto") << QByteArray::fromStdString(Record({1, 2, 2, 4, 5})) << 10
-                                  << "position 2 repeated";
-        QTest::newRow("misure diverse")
-            << QByteArray::fromStdString(Record({1, 2, 3, 4, 5}) + Record({1, 2, 3, 4})) << 10
-            << "combination 2: holds 4 numbers";
-        QTest::newRow("numero dopo lo zero") << QByteArray::fromStdString(Record({1, 2, 0, 4}))
-                                             << 10 << "after the first empty place";
-    }
+    void fileRifiutati_data() { RigheFileRifiutati(); }
     void fileRifiutati() {
         QFETCH(QByteArray, byte);
         QFETCH(int, N);

@@ -1,5 +1,6 @@
 // The wheel library: reading and writing system files, the proofs of a guarantee, the prize
 // tiers, the annealing and the tabu search, and how a search tells its observer where it stands.
+#include "support/SistemaDiProva.h"
 #include "wheels/Insiemi.h"
 #include "wheels/Ruota.h"
 #include "wheels/Tabu.h"
@@ -14,29 +15,6 @@ using namespace ruote;
 
 namespace {
 
-Insieme I(std::initializer_list<int> posizioni) {
-    Insieme x = 0;
-    for (int p : posizioni)
-        x |= Insieme(1) << (p - 1);
-    return x;
-}
-
-std::string Record(std::initializer_list<int> posizioni) {
-    std::string r(10, '\0');
-    int i = 0;
-    for (int p : posizioni)
-        r[static_cast<std::size_t>(i++)] = static_cast<char>(p);
-    return r;
-}
-
-// "5 if 6" on 8 numbers: the complements of a perfect matching.
-Sistema OttoCinqueSei() {
-    return {8,
-            6,
-            {I({3, 4, 5, 6, 7, 8}), I({1, 2, 5, 6, 7, 8}), I({1, 2, 3, 4, 7, 8}),
-             I({1, 2, 3, 4, 5, 6})}};
-}
-
 Sistema Casuale(int N, int K, int blocchi, std::mt19937_64& caso) {
     Sistema s{N, K, {}};
     while (static_cast<int>(s.Blocchi.size()) < blocchi) {
@@ -46,17 +24,6 @@ Sistema Casuale(int N, int K, int blocchi, std::mt19937_64& caso) {
         s.Blocchi.push_back(b);
     }
     return s;
-}
-
-// A search for "t if t" with K of N numbers: its goal and its budget (moves or steps).
-Ricerca Copertura(int N, int K, int t, int obiettivo, std::uint64_t budget) {
-    Ricerca r;
-    r.N = N;
-    r.K = K;
-    r.garanzia = {t, t, 1};
-    r.blocchiObiettivo = obiettivo;
-    r.mosseMassime = budget;
-    return r;
 }
 
 std::vector<Insieme> Ordinati(std::vector<Insieme> blocchi) {
@@ -119,10 +86,6 @@ private slots:
         QFETCH(int, volte);
         std::mt19937_64 caso(static_cast<std::uint64_t>(N * 1000 + t * 10 + m));
         const Garanzia g{t, m, volte};
-        auto ordinati = [](std::vector<Insieme> buchi) {
-            std::sort(buchi.begin(), buchi.end());
-            return buchi;
-        };
         for (int blocchi : {1, 3, 8, 20, 60, 200}) {
             const Sistema s = Casuale(N, K, blocchi, caso);
             const Esito scorrendo = VerificaScorrendo(s, g, 1 << 20);
@@ -133,7 +96,7 @@ private slots:
             for (const Esito& e : {Verifica(s, g, 1 << 20), segnando.value_or(scorrendo)}) {
                 QCOMPARE(e.Estrazioni, Binomiale(N, m));
                 QCOMPARE(e.Buchi, scorrendo.Buchi);
-                QCOMPARE(ordinati(e.Esempi), ordinati(scorrendo.Esempi));
+                QCOMPARE(Ordinati(e.Esempi), Ordinati(scorrendo.Esempi));
             }
         }
     }
@@ -213,19 +176,7 @@ private slots:
     }
 
     void fileRifiutati_data() {
-        QTest::addColumn<QByteArray>("byte");
-        QTest::addColumn<int>("N");
-        QTest::addColumn<QString>("messaggio");
-        QTest::newRow("troncato") << QByteArray(25, '\1') << 10 << "truncated: 25 bytes";
-        QTest::newRow("oltre N") << QByteArray::fromStdString(Record({1, 2, 11, 4, 5})) << 10
-                                 << "combination 1: position 11 is above N = 10";
-        QTest::newRow("ripetuto") << QByteArray::fromStdString(Record({1, 2, 2, 4, 5})) << 10
-                                  << "position 2 repeated";
-        QTest::newRow("misure diverse")
-            << QByteArray::fromStdString(Record({1, 2, 3, 4, 5}) + Record({1, 2, 3, 4})) << 10
-            << "combination 2: holds 4 numbers";
-        QTest::newRow("numero dopo lo zero") << QByteArray::fromStdString(Record({1, 2, 0, 4}))
-                                             << 10 << "after the first empty place";
+        RigheFileRifiutati();
         QTest::newRow("vuota") << QByteArray::fromStdString(Record({})) << 10 << "empty";
     }
     void fileRifiutati() {
