@@ -1,22 +1,12 @@
 // A play of explicit combinations read as "Carica Sistema" reads it. Whatever is refused leaves
 // the caller's play as it was; whatever is read is written back and must read back the same.
 #include "AmbienteFuzz.h"
+#include "support/Colonna.h"
 #include "systems/GiocataCondizionata.h"
 
 #include <QBuffer>
 
 AMBIENTE_FUZZ()
-
-namespace {
-
-std::vector<TColonna> InVettore(const TListaColonne& lista) {
-    std::vector<TColonna> colonne;
-    for (const TNodoColonna* n = lista.Testa(); n; n = n->Successivo)
-        colonne.push_back(n->Colonna);
-    return colonne;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t dimensione) {
     QByteArray byte(reinterpret_cast<const char*>(dati), static_cast<qsizetype>(dimensione));

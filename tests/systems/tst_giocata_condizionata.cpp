@@ -79,13 +79,6 @@ qsizetype PostoColonna(const QByteArray& b, int i) {
     return PostoConteggio(b) + 4 + 10 * i;
 }
 
-std::vector<TColonna> InVettore(const TListaColonne& lista) {
-    std::vector<TColonna> colonne;
-    for (const TNodoColonna* n = lista.Testa(); n; n = n->Successivo)
-        colonne.push_back(n->Colonna);
-    return colonne;
-}
-
 } // namespace
 
 class TestGiocataCondizionata : public QObject {

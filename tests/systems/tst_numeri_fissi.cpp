@@ -1,4 +1,5 @@
 #include "support/CartellaProva.h"
+#include "support/Colonna.h"
 #include "systems/Catalogo.h"
 #include "systems/NumeriFissi.h"
 #include "wheels/Ruota.h"
@@ -23,13 +24,6 @@ TCombinazione NumeriACaso(std::mt19937& caso, int N) {
     for (int p = 1; p <= N; ++p)
         numeri.ImpostaNumero(p, static_cast<qint16>(tutti[std::size_t(p - 1)]));
     return numeri;
-}
-
-std::vector<TColonna> InVettore(const TListaColonne& lista) {
-    std::vector<TColonna> colonne;
-    for (const TNodoColonna* n = lista.Testa(); n; n = n->Successivo)
-        colonne.push_back(n->Colonna);
-    return colonne;
 }
 
 // Every system of the catalogue of K - k numbers, with its count of numbers.

@@ -14,6 +14,7 @@
 #include "printing/MmPrinter.h"
 #include "printing/PagineImmagine.h"
 #include "support/CartellaProva.h"
+#include "support/Colonna.h"
 #include "support/Modali.h"
 #include "support/Pixel.h"
 #include "support/SceltaPagine.h"
@@ -61,13 +62,6 @@ template <class T> T* C(QWidget* finestra, const char* nome) {
     if (!c)
         qFatal("no control %s", nome);
     return c;
-}
-
-std::vector<TColonna> InVettore(const TListaColonne& lista) {
-    std::vector<TColonna> colonne;
-    for (const TNodoColonna* n = lista.Testa(); n; n = n->Successivo)
-        colonne.push_back(n->Colonna);
-    return colonne;
 }
 
 TCombinazione NumeriDi(const std::vector<int>& numeri) {
