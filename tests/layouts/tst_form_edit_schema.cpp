@@ -1,6 +1,7 @@
 #include "base/Caratteri.h"
 #include "layouts/FormEditSchema.h"
 #include "printing/PagineImmagine.h"
+#include "support/Figlio.h"
 #include "support/Modali.h"
 #include "support/Pixel.h"
 #include "support/RegistroAvvisi.h"
@@ -25,12 +26,7 @@ struct TProcedura {
         finestra.Pagina = pagina;
         finestra.show();
     }
-    template <class T> T* C(const char* nome) {
-        T* controllo = finestra.findChild<T*>(QString::fromLatin1(nome));
-        if (!controllo)
-            qFatal("no control %s", nome);
-        return controllo;
-    }
+    template <class T> T* C(const char* nome) { return Figlio<T>(&finestra, nome); }
     QString Testo(const char* nome) { return C<QLineEdit>(nome)->text(); }
     int Valore(const char* nome) { return C<QSpinBox>(nome)->value(); }
     void Premi(const char* nome) { C<QPushButton>(nome)->click(); }
@@ -49,37 +45,12 @@ struct TProcedura {
 // that fills its bounding box counts once under its size.
 QMap<QPair<int, int>, int> Rettangoli(const QImage& pagina, int* altro = nullptr) {
     QMap<QPair<int, int>, int> trovati;
-    std::vector<char> visto(static_cast<std::size_t>(pagina.width() * pagina.height()), 0);
     int macchie = 0;
-    for (int y = 0; y < pagina.height(); ++y)
-        for (int x = 0; x < pagina.width(); ++x) {
-            if (visto[static_cast<std::size_t>(y * pagina.width() + x)] || !Nero(pagina, {x, y}))
-                continue;
-            QRect box(x, y, 1, 1);
-            int pixel = 0;
-            std::vector<QPoint> pila{{x, y}};
-            visto[static_cast<std::size_t>(y * pagina.width() + x)] = 1;
-            while (!pila.empty()) {
-                const QPoint p = pila.back();
-                pila.pop_back();
-                ++pixel;
-                box |= QRect(p, QSize(1, 1));
-                for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
-                    const QPoint q = p + d;
-                    if (!pagina.rect().contains(q))
-                        continue;
-                    char& v = visto[static_cast<std::size_t>(q.y() * pagina.width() + q.x())];
-                    if (!v && Nero(pagina, q)) {
-                        v = 1;
-                        pila.push_back(q);
-                    }
-                }
-            }
-            if (pixel == box.width() * box.height())
-                ++trovati[{box.width(), box.height()}];
-            else
-                ++macchie;
-        }
+    for (const TMacchia& m : Macchie(pagina))
+        if (m.Piena())
+            ++trovati[{m.Box.width(), m.Box.height()}];
+        else
+            ++macchie;
     if (altro)
         *altro = macchie;
     return trovati;

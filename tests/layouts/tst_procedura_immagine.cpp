@@ -9,6 +9,7 @@
 #include "printing/FormStampaSchedine.h"
 #include "printing/SceltaStampante.h"
 #include "support/CartellaProva.h"
+#include "support/Figlio.h"
 #include "support/Modali.h"
 #include "support/Pixel.h"
 #include "support/SchedinaDiProva.h"
@@ -72,12 +73,7 @@ struct TProcedura {
         };
         finestra.show();
     }
-    template <class T> T* C(const char* nome) {
-        T* controllo = finestra.findChild<T*>(QString::fromLatin1(nome));
-        if (!controllo)
-            qFatal("no control %s", nome);
-        return controllo;
-    }
+    template <class T> T* C(const char* nome) { return Figlio<T>(&finestra, nome); }
     QString Testo(const char* nome) { return C<QLineEdit>(nome)->text(); }
     int Valore(const char* nome) { return C<QSpinBox>(nome)->value(); }
     void Premi(const char* nome) { C<QPushButton>(nome)->click(); }

@@ -27,34 +27,9 @@ constexpr int Dpi = 300;
 // The solid black rectangles of a page, as device rectangles.
 QList<QRect> Segni(const QImage& pagina) {
     QList<QRect> trovati;
-    std::vector<char> visto(std::size_t(pagina.width()) * std::size_t(pagina.height()), 0);
-    auto indice = [&](QPoint p) {
-        return std::size_t(p.y()) * std::size_t(pagina.width()) + std::size_t(p.x());
-    };
-    for (int y = 0; y < pagina.height(); ++y)
-        for (int x = 0; x < pagina.width(); ++x) {
-            if (visto[indice({x, y})] || !Nero(pagina, {x, y}))
-                continue;
-            QRect box(x, y, 1, 1);
-            int pixel = 0;
-            std::vector<QPoint> pila{{x, y}};
-            visto[indice({x, y})] = 1;
-            while (!pila.empty()) {
-                const QPoint p = pila.back();
-                pila.pop_back();
-                ++pixel;
-                box |= QRect(p, QSize(1, 1));
-                for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
-                    const QPoint q = p + d;
-                    if (pagina.rect().contains(q) && !visto[indice(q)] && Nero(pagina, q)) {
-                        visto[indice(q)] = 1;
-                        pila.push_back(q);
-                    }
-                }
-            }
-            if (pixel == box.width() * box.height() && pixel > 20)
-                trovati.append(box);
-        }
+    for (const TMacchia& m : Macchie(pagina))
+        if (m.Piena() && m.Pixel > 20)
+            trovati.append(m.Box);
     return trovati;
 }
 

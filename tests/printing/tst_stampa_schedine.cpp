@@ -13,6 +13,7 @@
 #include "printing/MmPrinter.h"
 #include "printing/PagineImmagine.h"
 #include "support/CartellaProva.h"
+#include "support/Figlio.h"
 #include "support/Modali.h"
 #include "support/Pixel.h"
 #include "support/RegistroAvvisi.h"
@@ -71,12 +72,7 @@ struct TBanco {
         dialogo.reset();
         RilasciaGestoreSchemi();
     }
-    template <class T> T* C(const char* nome) {
-        T* c = dialogo->findChild<T*>(QString::fromLatin1(nome));
-        if (!c)
-            qFatal("no control %s", nome);
-        return c;
-    }
+    template <class T> T* C(const char* nome) { return Figlio<T>(dialogo.get(), nome); }
     void Intervallo(int da, int a) {
         C<QRadioButton>("RadioDa")->click();
         C<QSpinBox>("SpinMin")->setValue(da);
@@ -417,7 +413,8 @@ private slots:
         });
         b.C<QPushButton>("BtnTaratura")->click();
         QCOMPARE(b.Schema().BlocchiInSchedina(), 4);
-        QVERIFY(b.C<QLabel>("LabelGioco")->text().contains(QStringLiteral("Superenalotto piccola")));
+        QVERIFY(
+            b.C<QLabel>("LabelGioco")->text().contains(QStringLiteral("Superenalotto piccola")));
         QCOMPARE(b.dialogo->ColonnePerSchedina, 4);
         QCOMPARE(b.dialogo->TotaleSchedine, 6); // 23 combinations, 4 a ticket
         QCOMPARE(b.C<QSpinBox>("SpinMax")->maximum(), 6);

@@ -6,6 +6,7 @@
 #include "layouts/GestoreSchemi.h"
 #include "printing/PagineImmagine.h"
 #include "support/CartellaProva.h"
+#include "support/Figlio.h"
 #include "support/GiocataDiProva.h"
 #include "support/Modali.h"
 #include "support/RegistroAvvisi.h"
@@ -61,13 +62,6 @@ TCombinazione Numeri() {
     for (int p = 1; p <= 10; ++p)
         numeri.ImpostaNumero(p, qint16(mie[p - 1]));
     return numeri;
-}
-
-template <class T> T* Figlio(QWidget* finestra, const char* nome) {
-    T* c = finestra->findChild<T*>(QString::fromLatin1(nome));
-    if (!c)
-        qFatal("no control %s", nome);
-    return c;
 }
 
 void Clic(QWidget* finestra, const char* pulsante) {

@@ -15,6 +15,7 @@
 #include "printing/PagineImmagine.h"
 #include "support/CartellaProva.h"
 #include "support/Colonna.h"
+#include "support/Figlio.h"
 #include "support/Modali.h"
 #include "support/Pixel.h"
 #include "support/SceltaPagine.h"
@@ -58,10 +59,7 @@ namespace {
 const QString Gioco = QStringLiteral("Superenalotto");
 
 template <class T> T* C(QWidget* finestra, const char* nome) {
-    T* c = finestra->findChild<T*>(QString::fromLatin1(nome));
-    if (!c)
-        qFatal("no control %s", nome);
-    return c;
+    return Figlio<T>(finestra, nome);
 }
 
 TCombinazione NumeriDi(const std::vector<int>& numeri) {

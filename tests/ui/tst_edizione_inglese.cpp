@@ -21,6 +21,7 @@
 #include "printing/FormSceltaStampante.h"
 #include "printing/FormStampaSchedine.h"
 #include "support/CartellaProva.h"
+#include "support/Figlio.h"
 #include "support/RegistroAvvisi.h"
 #include "support/TestiDaTradurre.h"
 #include "systems/ArchivioEstrazioni.h"
@@ -54,11 +55,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStyleOption>
 #include <QTableWidget>
-#include <QRegularExpression>
 #include <QTextBrowser>
 #include <QtTest>
 #include <functional>
@@ -335,10 +336,7 @@ void Estrazioni(TArchivioEstrazioni& archivio) {
 }
 
 template <class T> T* Controllo(QWidget& finestra, const char* nome) {
-    T* c = finestra.findChild<T*>(QString::fromLatin1(nome));
-    if (!c)
-        qFatal("no control %s", nome);
-    return c;
+    return Figlio<T>(&finestra, nome);
 }
 
 struct TFinestra {

@@ -8,6 +8,7 @@
 #include "printing/FormStampaSchedine.h"
 #include "support/CartellaProva.h"
 #include "support/DiscoPieno.h"
+#include "support/Figlio.h"
 #include "support/Modali.h"
 #include "systems/Colonne.h"
 #include "ui/FormPrincipale.h"
@@ -65,12 +66,7 @@ public:
         QVERIFY(QTest::qWaitForWindowExposed(finestra));
     }
 
-    template <class T> T* Controllo(const char* nome) const {
-        T* c = finestra->findChild<T*>(QString::fromLatin1(nome));
-        if (!c)
-            qFatal("no control %s", nome);
-        return c;
-    }
+    template <class T> T* Controllo(const char* nome) const { return Figlio<T>(finestra, nome); }
     TSelGrid* Griglia() const { return Controllo<TSelGrid>("SelGrid"); }
     QScrollBar* Barra() const { return Controllo<QScrollBar>("ScrollBar"); }
     TLCasSelector* Caselle() const { return Controllo<TLCasSelector>("Caselle"); }

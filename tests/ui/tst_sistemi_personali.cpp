@@ -13,6 +13,7 @@
 #include "printing/MmPrinter.h"
 #include "printing/PagineImmagine.h"
 #include "support/CartellaProva.h"
+#include "support/Figlio.h"
 #include "support/Modali.h"
 #include "support/Pixel.h"
 #include "systems/ArchivioEstrazioni.h"
@@ -37,13 +38,6 @@
 using namespace ruote;
 
 namespace {
-
-template <class T> T* Figlio(QWidget* finestra, const char* nome) {
-    T* c = finestra->findChild<T*>(QString::fromLatin1(nome));
-    if (!c)
-        qFatal("no control %s", nome);
-    return c;
-}
 
 // The main window on a program folder of its own.
 class TBanco {
