@@ -62,19 +62,22 @@ TCondizioni TutteLeCondizioni() {
     return c;
 }
 
+// The floor of the conditions: every number of every combination read once, added up.
+void SommaDeiNumeri(const TGiocata& g) {
+    unsigned somme = 0;
+    for (const TColonna& c : g.vettore)
+        for (quint8 v : c)
+            somme += v;
+    benchmark::DoNotOptimize(somme);
+}
+
 void BM_Condizioni(benchmark::State& stato) {
     const TGiocata& g = Giocata(TrentaNumeri, int(stato.range(0)));
     const TCondizioni condizioni = TutteLeCondizioni();
     qint64 ammesse = 0;
     pavimento::ControIlPavimento(
         stato, [&] { benchmark::DoNotOptimize(ammesse = ApplicaCondizioni(g.lista, condizioni)); },
-        [&] {
-            unsigned somme = 0;
-            for (const TColonna& c : g.vettore)
-                for (quint8 v : c)
-                    somme += v;
-            benchmark::DoNotOptimize(somme);
-        });
+        [&] { SommaDeiNumeri(g); });
     stato.counters["combinazioni"] = double(stato.range(0));
     stato.counters["ammesse"] = double(ammesse);
     stato.counters["limite_100000_us"] = 5000;
@@ -99,13 +102,7 @@ void BM_CondizioniInLista(benchmark::State& stato) {
             ApplicaCondizioni(g.lista, condizioni, &uscita);
             benchmark::DoNotOptimize(uscita.Coda());
         },
-        [&] {
-            unsigned somme = 0;
-            for (const TColonna& c : g.vettore)
-                for (quint8 v : c)
-                    somme += v;
-            benchmark::DoNotOptimize(somme);
-        });
+        [&] { SommaDeiNumeri(g); });
     stato.counters["combinazioni"] = double(stato.range(0));
     stato.counters["limite_100000_us"] = 5000;
 }

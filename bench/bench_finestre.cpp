@@ -1,9 +1,9 @@
 // The windows' own bookkeeping, offscreen, each at three sizes: a scroll step of the viewer at
 // the end of the list against the same step at its start; the draw check in its window
 // against the count alone; the analysis window from show to result against its count alone.
+#include "ConFinestre.h"
 #include "Pavimento.h"
 #include "base/Ambiente.h"
-#include "base/Caratteri.h"
 #include "controls/LCasSelector.h"
 #include "systems/AnalisiSistema.h"
 #include "systems/ControlloEstrazione.h"
@@ -11,7 +11,6 @@
 #include "ui/FormControllaEstrazione.h"
 #include "ui/FormVisualizzaComb.h"
 
-#include <QApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QScrollBar>
@@ -154,10 +153,5 @@ BENCHMARK(BM_AnalisiNellaFinestra)
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication applicazione(argc, argv);
-    ImpostaSostituzioniCaratteri();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    return EseguiConFinestre(argc, argv);
 }

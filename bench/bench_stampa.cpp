@@ -3,16 +3,15 @@
 // surface, the millimetre printer, the progress window), and through the printing surface
 // alone, against the same boxes computed once and filled straight with QPainter on a
 // QPdfWriter; at 100, 1,000 and 10,000 tickets of 10 blocks of 6 numbers out of 90.
+#include "ConFinestre.h"
 #include "Pavimento.h"
 #include "base/Ambiente.h"
-#include "base/Caratteri.h"
 #include "layouts/GestoreSchemi.h"
 #include "layouts/SchemaSchedina.h"
 #include "printing/FormStampaSchedine.h"
 #include "printing/MmPrinter.h"
 #include "printing/StampanteSistema.h"
 
-#include <QApplication>
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -149,10 +148,5 @@ BENCHMARK(BM_SchedineDalDialogo)
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication applicazione(argc, argv);
-    ImpostaSostituzioniCaratteri();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    return EseguiConFinestre(argc, argv);
 }

@@ -1,11 +1,10 @@
 // The A4 listing of 10,000 tickets (10 blocks of 6 numbers): composing all its pages, against
 // recording the same drawing operations straight onto pictures with nothing computed.
-#include "base/Caratteri.h"
+#include "ConFinestre.h"
 #include "printing/ImpTabulato.h"
 #include "printing/Tabulato.h"
 #include "systems/Colonne.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 #include <random>
@@ -91,10 +90,5 @@ BENCHMARK(BM_RegistraStessiDisegni)->Unit(benchmark::kMillisecond)->MinTime(3);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication applicazione(argc, argv);
-    ImpostaSostituzioniCaratteri();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    return EseguiConFinestre(argc, argv);
 }
