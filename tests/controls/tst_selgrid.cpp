@@ -48,6 +48,17 @@ struct TBanco {
     QPoint Punto(int c, int r) const { return griglia.CellRect(c, r).center(); }
 };
 
+// Shows the grid as one column of 1000 rows 16 pixels high under a heading row, with its
+// vertical bar.
+void MostraMilleRighe(TGrigliaTesti& griglia) {
+    griglia.SetColCount(1);
+    griglia.SetRowCount(1000);
+    griglia.SetFixedRows(1);
+    griglia.SetDefaultRowHeight(16);
+    griglia.SetScrollBars(TGrigliaTesti::TBarre::Verticale);
+    griglia.show();
+}
+
 } // namespace
 
 class TestSelGrid : public QObject {
@@ -208,8 +219,8 @@ private slots:
         QTest::newRow("giù") << QList<int>{Qt::Key_Down, Qt::Key_Down} << 3;
         QTest::newRow("su dal principio") << QList<int>{Qt::Key_Up} << 1;
         QTest::newRow("pagina giù") << QList<int>{Qt::Key_PageDown} << 1 + 10;
-        QTest::newRow("pagina giù e su") << QList<int>{Qt::Key_PageDown, Qt::Key_PageDown,
-                                                       Qt::Key_PageUp} << 1 + 10;
+        QTest::newRow("pagina giù e su")
+            << QList<int>{Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp} << 1 + 10;
         QTest::newRow("fine") << QList<int>{Qt::Key_End} << 1000 - 10;
         QTest::newRow("fine e inizio") << QList<int>{Qt::Key_End, Qt::Key_Home} << 1;
     }
@@ -220,12 +231,7 @@ private slots:
         // Room for the heading and ten rows of 16 with their lines, inside the border.
         griglia.resize(300, 200);
         griglia.resize(300, 11 * 17 + griglia.height() - griglia.ClientHeight());
-        griglia.SetColCount(1);
-        griglia.SetRowCount(1000);
-        griglia.SetFixedRows(1);
-        griglia.SetDefaultRowHeight(16);
-        griglia.SetScrollBars(TGrigliaTesti::TBarre::Verticale);
-        griglia.show();
+        MostraMilleRighe(griglia);
         QVERIFY(QTest::qWaitForWindowExposed(&griglia));
         QCOMPARE(griglia.TopRow(), 1);
         for (int tasto : tasti)
@@ -235,12 +241,7 @@ private slots:
     void rotellaDiTreRighe() {
         TGrigliaTesti griglia;
         griglia.resize(300, 200);
-        griglia.SetColCount(1);
-        griglia.SetRowCount(1000);
-        griglia.SetFixedRows(1);
-        griglia.SetDefaultRowHeight(16);
-        griglia.SetScrollBars(TGrigliaTesti::TBarre::Verticale);
-        griglia.show();
+        MostraMilleRighe(griglia);
         QWheelEvent giu(QPointF(50, 50), griglia.mapToGlobal(QPointF(50, 50)), QPoint(),
                         QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(&griglia, &giu);

@@ -43,6 +43,14 @@ TCombinazione Numeri() {
     return numeri;
 }
 
+// The player's numbers 11, 12, ..., `quanti` of them.
+TCombinazione DaUndici(int quanti) {
+    TCombinazione numeri(static_cast<qint16>(quanti));
+    for (int p = 1; p <= quanti; ++p)
+        numeri.ImpostaNumero(p, qint16(p + 10));
+    return numeri;
+}
+
 void Digita(TFormControllaEstrazione& f, const QList<int>& estratti) {
     auto* caselle = f.findChild<TLCasSelector*>("Estratti");
     for (int k = 1; k <= estratti.size(); ++k)
@@ -231,9 +239,7 @@ private slots:
         // Every 6-subset of 1..14 (3003 combinations): a draw of 1..6 wins in 2 or more places
         // in most of them.
         cartella.Scrivi("Pick6/14F2G2.cmb", Integrale(14, 6));
-        TCombinazione numeri(14);
-        for (int p = 1; p <= 14; ++p)
-            numeri.ImpostaNumero(p, qint16(p + 10)); // 11 .. 24
+        const TCombinazione numeri = DaUndici(14);
         TFormControllaEstrazione f(6, cartella.Percorso("Pick6/14F2G2.cmb"), "14F2G2.cmb", numeri);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
@@ -300,9 +306,7 @@ private slots:
         QFETCH(bool, molte);
         TCartellaProva cartella;
         cartella.Scrivi("Pick6/14F2G2.cmb", Integrale(14, 6));
-        TCombinazione numeri(14);
-        for (int p = 1; p <= 14; ++p)
-            numeri.ImpostaNumero(p, qint16(p + 10)); // 11 .. 24
+        const TCombinazione numeri = DaUndici(14);
         TFormControllaEstrazione f(6, cartella.Percorso("Pick6/14F2G2.cmb"), "14F2G2.cmb", numeri);
         auto pagine = std::make_shared<TPagineImmagine>(100);
         f.CreaStampante = [pagine] { return pagine; };
@@ -331,9 +335,7 @@ private slots:
     void stampaSullaStampanteScelta() {
         TCartellaProva cartella;
         cartella.Scrivi("Pick6/10F6.cmb", Integrale(10, 6)); // 210 combinations
-        TCombinazione numeri(10);
-        for (int p = 1; p <= 10; ++p)
-            numeri.ImpostaNumero(p, qint16(p + 10)); // 11 .. 20
+        const TCombinazione numeri = DaUndici(10);
         TFormControllaEstrazione f(6, cartella.Percorso("Pick6/10F6.cmb"), "10F6.cmb", numeri);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
