@@ -357,12 +357,17 @@ private slots:
         Ricerca t = Copertura(14, 5, 3, 43, 1000);
         QVERIFY(CostruisciConTabu(t, 5));
         std::uint64_t scoperte = 0;
+        std::size_t misura = 0, migliorePrima = 1;
         t.osserva = [&](const Andamento& a) {
             scoperte = a.scoperte;
-            return a.misura == 43 && a.migliore == 0 && false;
+            misura = a.misura;
+            migliorePrima = a.migliore;
+            return false; // stopped at its first report
         };
         QVERIFY(!CostruisciConTabu(t, 5));
-        QVERIFY(scoperte > 0); // a random start leaves sets of three uncovered
+        QVERIFY(scoperte > 0);                   // a random start leaves sets of three uncovered
+        QCOMPARE(misura, std::size_t(43));       // the tabu search works at the size it is given
+        QCOMPARE(migliorePrima, std::size_t(0)); // nothing covered yet
     }
 };
 
