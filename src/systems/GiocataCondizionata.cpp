@@ -298,8 +298,7 @@ bool SalvaFileGiocataCondizionata(const QString& file, const TGiocataCondizionat
     try {
         QSaveFile salvato(file);
         return salvato.open(QIODevice::WriteOnly) &&
-               ScriviGiocataCondizionata(salvato, giocata, colonne) &&
-               CompletaSalvataggio(salvato);
+               ScriviGiocataCondizionata(salvato, giocata, colonne) && CompletaSalvataggio(salvato);
     } catch (const EErroreIO&) {
         return false;
     }

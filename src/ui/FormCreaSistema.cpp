@@ -1,5 +1,6 @@
 #include "FormCreaSistema.h"
 
+#include "CatalogoPersonaleFinestre.h"
 #include "base/Lingua.h"
 #include "controls/Costruttori.h"
 #include "finestre/AvvisiFinestre.h"
@@ -10,7 +11,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
@@ -320,16 +320,10 @@ void TFormCreaSistema::BtnSalvaClick() {
         NomeDelSistema(inCorso_.N, K, inCorso_.garanzia.t, inCorso_.garanzia.m);
     if (!nome)
         return;
-    if (QFileInfo::exists(CartellaPersonale(K) + u'/' + *nome) &&
-        QMessageBox::question(this, TitoloApplicazione(),
-                              Traduci(QStringLiteral("Il tuo catalogo Pick %1 ha già un sistema "
-                                                     "%2. Vuoi sostituirlo?"))
-                                  .arg(K)
-                                  .arg(*nome),
-                              QMessageBox::Yes | QMessageBox::No,
-                              QMessageBox::No) != QMessageBox::Yes)
+    const std::optional<QString> voce = SalvaNelCatalogoPersonale(this, *trovato_, K, *nome);
+    if (!voce)
         return;
-    salvato_ = SalvaSistemaPersonale(*trovato_, K, *nome);
+    salvato_ = *voce;
     giocoSalvato_ = K;
     trovatoSalvato_ = true;
     LabelEsito->setText(

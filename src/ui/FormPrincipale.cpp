@@ -1,6 +1,7 @@
 #include "FormPrincipale.h"
 
 #include "ArchivioFinestre.h"
+#include "CatalogoPersonaleFinestre.h"
 #include "FormAnalisiGiocata.h"
 #include "FormAnalisiSistema.h"
 #include "FormArchivio.h"
@@ -906,15 +907,8 @@ void TFormPrincipale::EliminaSistemaSelezionato() {
     const QString voce = fileList_.at(SistemaSelezionato);
     if (!VocePersonale(voce))
         return;
-    if (QMessageBox::question(this, TitoloApplicazione(),
-                              Traduci(QStringLiteral("Eliminare il sistema %1 dal tuo catalogo?"))
-                                  .arg(NomeDellaVoce(voce)),
-                              QMessageBox::Yes | QMessageBox::No,
-                              QMessageBox::No) != QMessageBox::Yes)
+    if (!EliminaDalCatalogoPersonale(this, voce, GiocoSistemi()))
         return;
-    if (!EliminaSistemaPersonale(voce, GiocoSistemi()))
-        throw EErroreIO(Traduci(QStringLiteral("Impossibile eliminare il sistema %1."))
-                            .arg(NomeDellaVoce(voce)));
     AggiornaDopoEliminazione();
 }
 

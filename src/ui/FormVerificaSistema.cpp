@@ -1,5 +1,6 @@
 #include "FormVerificaSistema.h"
 
+#include "CatalogoPersonaleFinestre.h"
 #include "base/Avvisi.h"
 #include "base/ErroreProgramma.h"
 #include "base/Lingua.h"
@@ -12,7 +13,6 @@
 #include <QButtonGroup>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
@@ -288,16 +288,10 @@ void TFormVerificaSistema::BtnSalvaClick() {
     const std::optional<QString> nome = NomeDelSistema(s.N, s.K, provata_.t, provata_.m);
     if (!nome)
         return;
-    if (QFileInfo::exists(CartellaPersonale(s.K) + u'/' + *nome) &&
-        QMessageBox::question(this, TitoloApplicazione(),
-                              Traduci(QStringLiteral("Il tuo catalogo Pick %1 ha già un sistema "
-                                                     "%2. Vuoi sostituirlo?"))
-                                  .arg(s.K)
-                                  .arg(*nome),
-                              QMessageBox::Yes | QMessageBox::No,
-                              QMessageBox::No) != QMessageBox::Yes)
+    const std::optional<QString> voce = SalvaNelCatalogoPersonale(this, s, s.K, *nome);
+    if (!voce)
         return;
-    salvato_ = SalvaSistemaPersonale(s, s.K, *nome);
+    salvato_ = *voce;
     LabelEsito->setText(
         LabelEsito->text() + u' ' +
         Traduci(QStringLiteral("Salvato nel tuo catalogo Pick %1 come %2.")).arg(s.K).arg(*nome));
@@ -307,15 +301,8 @@ void TFormVerificaSistema::BtnSalvaClick() {
 void TFormVerificaSistema::BtnEliminaClick() {
     if (eliminato_ || !VocePersonale(voce_))
         return;
-    if (QMessageBox::question(this, TitoloApplicazione(),
-                              Traduci(QStringLiteral("Eliminare il sistema %1 dal tuo catalogo?"))
-                                  .arg(NomeDellaVoce(voce_)),
-                              QMessageBox::Yes | QMessageBox::No,
-                              QMessageBox::No) != QMessageBox::Yes)
+    if (!EliminaDalCatalogoPersonale(this, voce_, K_))
         return;
-    if (!EliminaSistemaPersonale(voce_, K_))
-        throw EErroreIO(Traduci(QStringLiteral("Impossibile eliminare il sistema %1."))
-                            .arg(NomeDellaVoce(voce_)));
     eliminato_ = true;
     salvato_ = voce_;
     accept();
