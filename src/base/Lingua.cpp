@@ -101,3 +101,11 @@ QLocale LocaleEdizione() {
         return QLocale::system();
     return QLocale(QLocale::Italian, QLocale::Italy);
 }
+
+QString TestoIntero(qint64 n) {
+    return LocaleEdizione().toString(n);
+}
+
+QString TestoIntero(quint64 n) {
+    return LocaleEdizione().toString(n);
+}

@@ -2,7 +2,9 @@
 
 #include <QLocale>
 #include <QString>
+#include <concepts>
 #include <optional>
+#include <type_traits>
 
 // The translation table: up to this many lines of language.txt, kept as read.
 inline constexpr int MassimoRigheLingua = 500;
@@ -25,6 +27,17 @@ std::optional<QString> CercaTraduzione(const QString& testo);
 // How the edition writes numbers and how Qt's own dialogs speak: Italian, as the program,
 // when there is no language.txt; with one, the system's.
 QLocale LocaleEdizione();
+
+// A count as the edition writes numbers, with its thousands.
+QString TestoIntero(qint64 n);
+QString TestoIntero(quint64 n);
+// Any other integer goes to the one of its sign.
+template <std::integral T> QString TestoIntero(T n) {
+    if constexpr (std::is_signed_v<T>)
+        return TestoIntero(static_cast<qint64>(n));
+    else
+        return TestoIntero(static_cast<quint64>(n));
+}
 
 // Marks an Italian text written in one place and given to Traduci in another (a table of
 // captions, a message handed to a helper), so that the check of the translation tables finds

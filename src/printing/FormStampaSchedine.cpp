@@ -194,7 +194,7 @@ void TFormStampaSchedine::AggiornaCosto() {
                          0);
     QString testo = (schedine == 1 ? Traduci(QStringLiteral("%1 schedina"))
                                    : Traduci(QStringLiteral("%1 schedine")))
-                        .arg(LocaleEdizione().toString(schedine));
+                        .arg(TestoIntero(schedine));
     const double prezzo = PrezzoCombinazione(NomeGiocoCorrente());
     if (prezzo > 0)
         testo += QStringLiteral(", ") + TestoImporto(CostoGiocata(combinazioni, prezzo));

@@ -17,7 +17,7 @@ QString TestoImporto(double importo) {
 }
 
 QString TestoCosto(qint64 combinazioni, double prezzo) {
-    QString testo = LocaleEdizione().toString(combinazioni) + u' ' +
+    QString testo = TestoIntero(combinazioni) + u' ' +
                     (combinazioni == 1 ? Traduci(QStringLiteral("combinazione"))
                                        : Traduci(QStringLiteral("combinazioni")));
     if (prezzo > 0)

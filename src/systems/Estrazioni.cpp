@@ -136,10 +136,6 @@ std::optional<bool> ContaLeEstrazioni(const std::vector<int>& valori) {
     return false;
 }
 
-QString Numero(int n) {
-    return LocaleEdizione().toString(n);
-}
-
 } // namespace
 
 QString TEstrazione::TestoNumeri() const {
@@ -248,7 +244,7 @@ QString TFormatoEstrazioni::Descrizione(int K) const {
 }
 
 QString TRigaScartata::Messaggio() const {
-    return Traduci(QStringLiteral("riga %1: %2")).arg(Numero(Riga), Motivo);
+    return Traduci(QStringLiteral("riga %1: %2")).arg(TestoIntero(Riga), Motivo);
 }
 
 TFormatoEstrazioni RiconosciFormato(const QStringList& righe, int K) {
@@ -452,7 +448,7 @@ TLetturaEstrazioni LeggiEstrazioni(const QByteArray& byte, int K) {
                 lettura.Scartate.push_back(
                     {i + 1,
                      Traduci(QStringLiteral("un'altra estrazione ha la stessa data alla riga %1"))
-                         .arg(Numero(lettura.RigheEstrazioni[posto->second]))});
+                         .arg(TestoIntero(lettura.RigheEstrazioni[posto->second]))});
             continue;
         }
         lettura.Estrazioni.push_back(*letta.Estrazione);

@@ -104,7 +104,7 @@ TRuotaImportata LeggiRuotaDiTesto(const QByteArray& testo, TContenutoRighe conte
         }
         if (righe.size() == CombinazioniMassimeRuota)
             Rifiuta(Traduci(QStringLiteral("Il file ha più di %1 combinazioni."))
-                        .arg(LocaleEdizione().toString(CombinazioniMassimeRuota)));
+                        .arg(TestoIntero(CombinazioniMassimeRuota)));
         for (int i = 0; i < quanti; ++i)
             usati[combinazione[static_cast<std::size_t>(i)]] = true;
         righe.push_back(combinazione);

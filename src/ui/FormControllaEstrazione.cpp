@@ -172,7 +172,7 @@ void TFormControllaEstrazione::Sviluppa() {
 void TFormControllaEstrazione::MostraGiocata() {
     LabelGiocata->setText(Traduci(QStringLiteral("Giocata: %1 (%2 combinazioni)"))
                               .arg(nome_)
-                              .arg(LocaleEdizione().toString(colonne_.Conteggio())));
+                              .arg(TestoIntero(colonne_.Conteggio())));
 }
 
 void TFormControllaEstrazione::ImpostaGiocata(const TListaColonne& colonne, const QString& nome,
@@ -294,8 +294,7 @@ QStringList TFormControllaEstrazione::Riepilogo() const {
     for (int h = K_; h >= 2; --h)
         righe.append(Traduci(QStringLiteral("Combinazioni con %1 numeri: %2"))
                          .arg(h)
-                         .arg(LocaleEdizione().toString(
-                             static_cast<qlonglong>(esito_.Combinazioni[std::size_t(h)]))));
+                         .arg(TestoIntero(esito_.Combinazioni[std::size_t(h)])));
     righe.append(
         Traduci(QStringLiteral("%1 dei tuoi numeri estratti")).arg(esito_.NumeriGiocatoreEstratti));
     const std::optional<TGaranziaSistema> garanzia = GaranziaGiocata();
@@ -359,7 +358,7 @@ void TFormControllaEstrazione::BtnStampaClick() {
             this, TitoloApplicazione(),
             Traduci(QStringLiteral("Le combinazioni vincenti sono %1. Stamparle tutte? Con «No» "
                                    "si stampa solo il riepilogo."))
-                .arg(LocaleEdizione().toString(static_cast<qlonglong>(vincenti))),
+                .arg(TestoIntero(vincenti)),
             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
         if (risposta == QMessageBox::Cancel || risposta == QMessageBox::Escape)
             return;

@@ -20,9 +20,9 @@
 
 namespace {
 
-// A count as the edition writes numbers, with its thousands.
+// Concludi's counts: the edition's own TestoIntero under the name they are written with.
 QString Intero(std::uint64_t n) {
-    return LocaleEdizione().toString(static_cast<qulonglong>(n));
+    return TestoIntero(n);
 }
 
 QLabel* Etichetta(QWidget* genitore, const char* nome, QRect posto, const QString& testo) {
@@ -171,9 +171,9 @@ QString TFormCreaSistema::MotivoRifiuto() const {
         return Traduci(QStringLiteral("%1 estrazioni di %2 numeri sono troppe da seguire in "
                                       "tempi ragionevoli: il costruttore ne segue al più %3. "
                                       "Scegli meno numeri o una garanzia su meno estratti."))
-            .arg(Intero(ruote::Binomiale(q.N, m)))
+            .arg(TestoIntero(ruote::Binomiale(q.N, m)))
             .arg(m)
-            .arg(Intero(ruote::EstrazioniMassime));
+            .arg(TestoIntero(ruote::EstrazioniMassime));
     case ruote::Rifiuto::Parametri:
     case ruote::Rifiuto::PiuVolte:
         return Traduci(QStringLiteral("Il costruttore non prende questa garanzia."));
@@ -181,8 +181,8 @@ QString TFormCreaSistema::MotivoRifiuto() const {
     if (q.obiettivo > 0 && static_cast<std::size_t>(q.obiettivo) < ruote::MisuraMinima(q))
         return Traduci(QStringLiteral("Nessun sistema di %1 combinazioni ha questa garanzia: ne "
                                       "servono almeno %2."))
-            .arg(Intero(static_cast<std::uint64_t>(q.obiettivo)))
-            .arg(Intero(ruote::MisuraMinima(q)));
+            .arg(TestoIntero(static_cast<std::uint64_t>(q.obiettivo)))
+            .arg(TestoIntero(ruote::MisuraMinima(q)));
     return {};
 }
 
@@ -264,12 +264,12 @@ void TFormCreaSistema::AggiornaAvanzamento() {
     Avanzamento->setValue(static_cast<int>(std::min(p.secondi / inCorso_.secondi, 1.0) * 1000));
     if (p.migliore > 0)
         LabelMigliore->setText(Traduci(QStringLiteral("Il migliore finora: %1 combinazioni."))
-                                   .arg(Intero(p.migliore)));
+                                   .arg(TestoIntero(p.migliore)));
     if (p.misura > 0 && p.scoperte > 0)
         LabelScoperte->setText(Traduci(QStringLiteral("Con %1 combinazioni restano scoperte %2 "
                                                       "estrazioni."))
-                                   .arg(Intero(p.misura))
-                                   .arg(Intero(p.scoperte)));
+                                   .arg(TestoIntero(p.misura))
+                                   .arg(TestoIntero(p.scoperte)));
     else
         LabelScoperte->clear();
 }

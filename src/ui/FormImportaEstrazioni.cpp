@@ -18,10 +18,6 @@
 
 namespace {
 
-QString Numero(qint64 n) {
-    return LocaleEdizione().toString(n);
-}
-
 QTableWidgetItem* Voce(const QString& testo) {
     auto* voce = new QTableWidgetItem(testo);
     voce->setFlags(Qt::ItemIsEnabled);
@@ -69,7 +65,7 @@ TFormImportaEstrazioni::TFormImportaEstrazioni(const QString& nomeFile, const QB
         if (righe[i].trimmed().isEmpty())
             continue;
         Anteprima->setRowCount(mostrate + 1);
-        Anteprima->setItem(mostrate, 0, Voce(Numero(i + 1)));
+        Anteprima->setItem(mostrate, 0, Voce(TestoIntero(i + 1)));
         if (intestazione > 0) {
             --intestazione;
             Anteprima->setItem(mostrate, 1, Voce(Traduci(QStringLiteral("(intestazione)"))));
@@ -97,17 +93,19 @@ TFormImportaEstrazioni::TFormImportaEstrazioni(const QString& nomeFile, const QB
     LabelLette = Crea<QLabel>(this, "LabelLette", {10, 274, 620, 18});
     QString lette =
         Traduci(QStringLiteral("%1 estrazioni lette, %2 righe che non si possono leggere"))
-            .arg(Numero(qint64(lettura_.Estrazioni.size())),
-                 Numero(qint64(lettura_.Scartate.size())));
+            .arg(TestoIntero(qint64(lettura_.Estrazioni.size())),
+                 TestoIntero(qint64(lettura_.Scartate.size())));
     if (lettura_.Ripetute > 0)
-        lette += Traduci(QStringLiteral(", %1 ripetute nel file")).arg(Numero(lettura_.Ripetute));
+        lette +=
+            Traduci(QStringLiteral(", %1 ripetute nel file")).arg(TestoIntero(lettura_.Ripetute));
     LabelLette->setText(lette);
     ListaScartate = Crea<QListWidget>(this, "ListaScartate", {10, 294, 620, 140});
     for (std::size_t i = 0; i < lettura_.Scartate.size() && i < std::size_t(ErroriMostrati); ++i)
         ListaScartate->addItem(lettura_.Scartate[i].Messaggio());
     if (lettura_.Scartate.size() > std::size_t(ErroriMostrati))
-        ListaScartate->addItem(Traduci(QStringLiteral("... e altre %1"))
-                                   .arg(Numero(qint64(lettura_.Scartate.size()) - ErroriMostrati)));
+        ListaScartate->addItem(
+            Traduci(QStringLiteral("... e altre %1"))
+                .arg(TestoIntero(qint64(lettura_.Scartate.size()) - ErroriMostrati)));
 
     Avanzamento = Crea<QProgressBar>(this, "Avanzamento", {10, 442, 620, 20});
     Avanzamento->setRange(0, std::max<int>(1, int(lettura_.Estrazioni.size())));
@@ -181,17 +179,17 @@ bool TFormImportaEstrazioni::Importa() {
 
 QString TFormImportaEstrazioni::TestoEsito() const {
     QString testo = Traduci(QStringLiteral("Estrazioni aggiunte all'archivio: %1."))
-                        .arg(Numero(esito_.Aggiunte));
+                        .arg(TestoIntero(esito_.Aggiunte));
     if (esito_.GiaPresenti > 0) {
         testo += u'\n' + Traduci(QStringLiteral("Già nell'archivio, saltate: %1."))
-                             .arg(Numero(esito_.GiaPresenti));
+                             .arg(TestoIntero(esito_.GiaPresenti));
         if (esito_.Diverse > 0)
             testo += u'\n' + Traduci(QStringLiteral("%1 di esse hanno numeri diversi da quelli "
                                                     "dell'archivio, che sono stati tenuti."))
-                                 .arg(Numero(esito_.Diverse));
+                                 .arg(TestoIntero(esito_.Diverse));
     }
     if (!lettura_.Scartate.empty())
         testo += u'\n' + Traduci(QStringLiteral("Righe non importate: %1."))
-                             .arg(Numero(qint64(lettura_.Scartate.size())));
+                             .arg(TestoIntero(qint64(lettura_.Scartate.size())));
     return testo;
 }

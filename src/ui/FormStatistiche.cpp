@@ -164,7 +164,7 @@ void TFormStatistiche::Aggiorna() {
     contate_ = static_cast<qint64>(intervallo.size());
     statistiche_ = StatisticheNumeri(intervallo, K_);
     LabelEstrazioni->setText(
-        Traduci(QStringLiteral("%1 estrazioni contate")).arg(LocaleEdizione().toString(contate_)));
+        Traduci(QStringLiteral("%1 estrazioni contate")).arg(TestoIntero(contate_)));
 
     const std::vector<int> scelti = Scelti();
     const QSignalBlocker fermo(Tabella);

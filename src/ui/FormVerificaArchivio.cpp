@@ -28,10 +28,6 @@
 
 namespace {
 
-QString Numero(qint64 n) {
-    return LocaleEdizione().toString(n);
-}
-
 QString Data(QDate d) {
     return d.toString(QStringLiteral("dd/MM/yyyy"));
 }
@@ -135,7 +131,7 @@ void TFormVerificaArchivio::Sviluppa() {
     colonne_.Svuota();
     SviluppaSistema(percorso_, colonne_, numeri_);
     LabelGiocata->setText(Traduci(QStringLiteral("Giocata: %1 (%2 combinazioni)"))
-                              .arg(nome_, Numero(colonne_.Conteggio())));
+                              .arg(nome_, TestoIntero(colonne_.Conteggio())));
 }
 
 void TFormVerificaArchivio::ImpostaColonne(const TListaColonne& colonne) {
@@ -143,7 +139,7 @@ void TFormVerificaArchivio::ImpostaColonne(const TListaColonne& colonne) {
     for (const TNodoColonna* n = colonne.Testa(); n; n = n->Successivo)
         colonne_.Aggiungi(n->Colonna);
     LabelGiocata->setText(Traduci(QStringLiteral("Giocata: %1 (%2 combinazioni)"))
-                              .arg(nome_, Numero(colonne_.Conteggio())));
+                              .arg(nome_, TestoIntero(colonne_.Conteggio())));
     if (verificata_)
         Verifica();
 }
@@ -215,7 +211,7 @@ void TFormVerificaArchivio::DisegnaGrafico(QPainter& pittore, const QRectF& area
 QStringList TFormVerificaArchivio::Riepilogo() const {
     QStringList righe;
     righe.append(Traduci(QStringLiteral("Giocata: %1 (%2 combinazioni)"))
-                     .arg(nome_, Numero(verifica_.Combinazioni)));
+                     .arg(nome_, TestoIntero(verifica_.Combinazioni)));
     // The player's numbers, in the order of his boxes: what the text and the page record,
     // twenty a line so that a line of the printed page holds them.
     QStringList giocati;
@@ -235,22 +231,23 @@ QStringList TFormVerificaArchivio::Riepilogo() const {
     }
     righe.append(
         Traduci(QStringLiteral("Estrazioni dal %1 al %2: %3"))
-            .arg(Data(estrazioni_.front().Data), Data(estrazioni_.back().Data), Numero(n)));
+            .arg(Data(estrazioni_.front().Data), Data(estrazioni_.back().Data), TestoIntero(n)));
     for (int h = K_; h >= verifica_.MinimoPremio; --h)
         righe.append(
             Traduci(QStringLiteral("Combinazioni con %1 numeri: %2 (il migliore in %3 estrazioni)"))
-                .arg(QString::number(h), Numero(verifica_.Totali[std::size_t(h)]),
-                     Numero(verifica_.EstrazioniPerMigliore[std::size_t(h)])));
+                .arg(QString::number(h), TestoIntero(verifica_.Totali[std::size_t(h)]),
+                     TestoIntero(verifica_.EstrazioniPerMigliore[std::size_t(h)])));
     righe.append(Traduci(QStringLiteral("Estrazioni con almeno un premio: %1 su %2"))
-                     .arg(Numero(verifica_.EstrazioniPremiate), Numero(n)));
+                     .arg(TestoIntero(verifica_.EstrazioniPremiate), TestoIntero(n)));
     righe.append(Traduci(QStringLiteral("Serie più lunga senza premi: %1 estrazioni"))
-                     .arg(Numero(verifica_.SerieSenzaPremi)));
+                     .arg(TestoIntero(verifica_.SerieSenzaPremi)));
     const double prezzo = PrezzoCombinazione(nomeGioco_);
     if (prezzo > 0) {
         const QLocale locale = QLocale::system();
         righe.append(
             Traduci(QStringLiteral("Spesa: %1 estrazioni x %2 combinazioni x %3 = %4"))
-                .arg(Numero(n), Numero(verifica_.Combinazioni), locale.toCurrencyString(prezzo),
+                .arg(TestoIntero(n), TestoIntero(verifica_.Combinazioni),
+                     locale.toCurrencyString(prezzo),
                      locale.toCurrencyString(prezzo * double(n) * double(verifica_.Combinazioni))));
     } else if (nomeGioco_.isEmpty()) {
         righe.append(Traduci(QStringLiteral("Spesa: nessun gioco selezionato")));

@@ -22,15 +22,6 @@
 #include <QSpinBox>
 #include <bit>
 
-namespace {
-
-// A count as the edition writes numbers, with its thousands.
-QString Intero(quint64 n) {
-    return LocaleEdizione().toString(static_cast<qulonglong>(n));
-}
-
-} // namespace
-
 TFormVerificaSistema::TFormVerificaSistema(const QString& fileTesto, QWidget* parent)
     : QDialog(parent), fileTesto_(fileTesto) {
     Costruisci();
@@ -79,7 +70,7 @@ TFormVerificaSistema::TFormVerificaSistema(const QString& voce, int K, QWidget* 
     }
     if (ruota_)
         LabelSistema->setText(Traduci(QStringLiteral("%1 combinazioni di %2 numeri su %3 numeri."))
-                                  .arg(Intero(ruota_->Sistema.Blocchi.size()))
+                                  .arg(TestoIntero(ruota_->Sistema.Blocchi.size()))
                                   .arg(K)
                                   .arg(N));
     Checkenabled();
@@ -180,7 +171,7 @@ void TFormVerificaSistema::LeggiFile() {
     if (RadioNumeri->isChecked())
         LabelSistema->setText(Traduci(QStringLiteral("%1 combinazioni di %2 numeri su %3 numeri, "
                                                      "da %4 a %5 (Pick %2)."))
-                                  .arg(Intero(ruota_->Sistema.Blocchi.size()))
+                                  .arg(TestoIntero(ruota_->Sistema.Blocchi.size()))
                                   .arg(K_)
                                   .arg(numeri.size())
                                   .arg(numeri.front())
@@ -188,7 +179,7 @@ void TFormVerificaSistema::LeggiFile() {
     else
         LabelSistema->setText(
             Traduci(QStringLiteral("%1 combinazioni di %2 numeri su %3 posizioni (Pick %2)."))
-                .arg(Intero(ruota_->Sistema.Blocchi.size()))
+                .arg(TestoIntero(ruota_->Sistema.Blocchi.size()))
                 .arg(K_)
                 .arg(numeri.size()));
     // A first guess at the guarantee, K-3 if K, which the player then changes as he likes: the
@@ -226,9 +217,9 @@ void TFormVerificaSistema::Prova() {
     else if (ruote::Binomiale(s.N, g.m) > EstrazioniMassimeProva)
         motivo = Traduci(QStringLiteral("%1 estrazioni di %2 numeri sono troppe da provare in "
                                         "tempi ragionevoli: al più %3."))
-                     .arg(Intero(ruote::Binomiale(s.N, g.m)))
+                     .arg(TestoIntero(ruote::Binomiale(s.N, g.m)))
                      .arg(g.m)
-                     .arg(Intero(EstrazioniMassimeProva));
+                     .arg(TestoIntero(EstrazioniMassimeProva));
     if (!motivo.isEmpty()) {
         QMessageBox::information(this, TitoloApplicazione(), motivo);
         return;
@@ -245,15 +236,15 @@ void TFormVerificaSistema::Prova() {
     if (esito.Mantenuta()) {
         LabelEsito->setText(Traduci(QStringLiteral("Garanzia rispettata: provata su tutte le %1 "
                                                    "estrazioni di %2 numeri."))
-                                .arg(Intero(esito.Estrazioni))
+                                .arg(TestoIntero(esito.Estrazioni))
                                 .arg(g.m));
     } else {
         LabelEsito->setText(
             Traduci(QStringLiteral("Garanzia non rispettata: %1 estrazioni di %2 numeri su %3 "
                                    "non hanno \"%4\" (i buchi). Le prime:"))
-                .arg(Intero(esito.Buchi))
+                .arg(TestoIntero(esito.Buchi))
                 .arg(g.m)
-                .arg(Intero(esito.Estrazioni))
+                .arg(TestoIntero(esito.Estrazioni))
                 .arg(g.t));
         for (ruote::Insieme buco : esito.Esempi) {
             QStringList numeri;
