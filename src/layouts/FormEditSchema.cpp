@@ -171,10 +171,10 @@ QGroupBox* TFormEditSchema::GruppoDistanze(QWidget* genitore, const char* nome, 
     const QByteArray prefisso = QByteArray("Label") + nome;
     Crea<QLabel>(gruppo, (prefisso + "Oriz").constData(), {12, 27, 110, 21})
         ->setText(Traduci(QStringLiteral("Orizzontale")));
-    oriz = Numerico(gruppo, nomeOriz, {130, 24, 80, 23}, 20000);
+    oriz = Numerico(gruppo, nomeOriz, {130, 24, 80, 23}, DecimiMassimiOriz);
     Crea<QLabel>(gruppo, (prefisso + "Vert").constData(), {12, 58, 110, 21})
         ->setText(Traduci(QStringLiteral("Verticale")));
-    vert = Numerico(gruppo, nomeVert, {130, 55, 80, 23}, 11000);
+    vert = Numerico(gruppo, nomeVert, {130, 55, 80, 23}, DecimiMassimiVert);
     Crea<QLabel>(gruppo, (prefisso + "Unita").constData(), {130, 84, 120, 21})
         ->setText(QStringLiteral("1 = 0.1 mm"));
     return gruppo;
@@ -240,9 +240,9 @@ void TFormEditSchema::CreaPagina4() {
 
     GroupDim = Crea<QGroupBox>(p, "GroupDim", {4, 218, 180, 90});
     etichetta(GroupDim, "LabelLarghezza", {8, 27, 64, 21}, DaTradurre("Larghezza"));
-    SpinLargQuadr = Numerico(GroupDim, "SpinLargQuadr", {80, 24, 80, 23}, 20000);
+    SpinLargQuadr = Numerico(GroupDim, "SpinLargQuadr", {80, 24, 80, 23}, DecimiMassimiOriz);
     etichetta(GroupDim, "LabelAltezza", {8, 58, 64, 21}, DaTradurre("Altezza"));
-    SpinAltQuadr = Numerico(GroupDim, "SpinAltQuadr", {80, 55, 80, 23}, 11000);
+    SpinAltQuadr = Numerico(GroupDim, "SpinAltQuadr", {80, 55, 80, 23}, DecimiMassimiVert);
 
     GroupPosSegni = Crea<QGroupBox>(p, "GroupPosSegni", {188, 4, 180, 210});
     etichetta(GroupPosSegni, "LabelSegno", {8, 27, 50, 21}, DaTradurre("Segno"));

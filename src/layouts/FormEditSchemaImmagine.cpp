@@ -34,10 +34,6 @@ TContenutoAnteprima Contenuto(int pagina) {
 // How far the wheel zooms a preview from its own scale, either way.
 constexpr double IngrandimentoMinimo = 0.5, IngrandimentoMassimo = 32.0;
 
-double InDecimiMm(double mm) {
-    return std::nearbyint(mm * 10) / 10;
-}
-
 } // namespace
 
 void TFormEditSchema::CreaImmagine() {

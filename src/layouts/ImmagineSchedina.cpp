@@ -17,16 +17,6 @@ bool RisoluzioneSensata(double dpi) {
     return dpi >= 50 && dpi <= 4800;
 }
 
-// Whole tenths of a millimetre, halves to the even neighbour, as the wizard shows lengths.
-double InDecimiMm(double mm) {
-    return std::nearbyint(mm * 10) / 10;
-}
-
-// A length within a field's range of tenths of a millimetre.
-double Lunghezza(double mm, int massimoDecimi) {
-    return std::clamp(InDecimiMm(mm), 0.0, massimoDecimi / 10.0);
-}
-
 QString Voce(const char* nome) {
     return QStringLiteral("Immagine/") + QLatin1String(nome);
 }
@@ -110,10 +100,10 @@ void ApplicaRilevamento(TSchemaSchedina& schema, const TRilevamentoSchedina& r,
     if (!r.Trovata)
         return;
     TBloccoNumeri& blocco = schema.Blocco;
-    blocco.LarghezzaQuadratino = Lunghezza(r.LarghezzaQuadratino, 20000);
-    blocco.AltezzaQuadratino = Lunghezza(r.AltezzaQuadratino, 11000);
-    blocco.DistanzaNumeriOriz = Lunghezza(r.DistanzaNumeriOriz, 20000);
-    blocco.DistanzaNumeriVert = Lunghezza(r.DistanzaNumeriVert, 11000);
+    blocco.LarghezzaQuadratino = LunghezzaDecimi(r.LarghezzaQuadratino, DecimiMassimiOriz);
+    blocco.AltezzaQuadratino = LunghezzaDecimi(r.AltezzaQuadratino, DecimiMassimiVert);
+    blocco.DistanzaNumeriOriz = LunghezzaDecimi(r.DistanzaNumeriOriz, DecimiMassimiOriz);
+    blocco.DistanzaNumeriVert = LunghezzaDecimi(r.DistanzaNumeriVert, DecimiMassimiVert);
     blocco.NumeriPerRigaBlocco = static_cast<quint8>(std::clamp(r.NumeriPerRigaBlocco, 1, 90));
     blocco.DaSinistraADestra = daSinistraADestra;
     schema.QuantitaNumeri = std::clamp(quantitaNumeri, 20, 99);
@@ -121,9 +111,9 @@ void ApplicaRilevamento(TSchemaSchedina& schema, const TRilevamentoSchedina& r,
     schema.BlocchiPerSchedina = std::clamp(r.BlocchiPerSchedina, 1, 20);
     // A single column (row) of blocks tells no distance between blocks across (down).
     if (r.DistanzaBlocchiOriz > 0)
-        schema.DistanzaBlocchiOriz = Lunghezza(r.DistanzaBlocchiOriz, 20000);
+        schema.DistanzaBlocchiOriz = LunghezzaDecimi(r.DistanzaBlocchiOriz, DecimiMassimiOriz);
     if (r.DistanzaBlocchiVert > 0)
-        schema.DistanzaBlocchiVert = Lunghezza(r.DistanzaBlocchiVert, 11000);
+        schema.DistanzaBlocchiVert = LunghezzaDecimi(r.DistanzaBlocchiVert, DecimiMassimiVert);
     // From the picture's corner to the paper's, then to the printable area's.
     schema.PrimaColX = InDecimiMm(r.PrimaColX + posa.SpostamentoX - scartoMm.x());
     schema.PrimaColY = InDecimiMm(r.PrimaColY + posa.SpostamentoY - scartoMm.y());

@@ -3,6 +3,8 @@
 #include "base/Blocchi.h"
 #include "base/Testi.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace Pos {
@@ -20,6 +22,14 @@ constexpr int NumeriPerRigaBlocco = 0, DaSinistraADestra = 1, LarghezzaQuadratin
 constexpr int NomeSegno = 0, PosX = 28, PosY = 36;
 
 } // namespace Pos
+
+double InDecimiMm(double mm) {
+    return std::nearbyint(mm * 10) / 10;
+}
+
+double LunghezzaDecimi(double mm, int massimoDecimi) {
+    return std::clamp(InDecimiMm(mm), 0.0, massimoDecimi / 10.0);
+}
 
 void TSchemaSchedina::Copia(const TSchemaSchedina& s) {
     Nome = s.Nome.left(CapacitaNome);

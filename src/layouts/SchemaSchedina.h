@@ -10,6 +10,15 @@
 
 class TmmPrinter;
 
+// The wizard's length fields count tenths of a millimetre, up to these across and down.
+inline constexpr int DecimiMassimiOriz = 20000, DecimiMassimiVert = 11000;
+
+// A length as the wizard's fields keep it: whole tenths of a millimetre, halves to the even
+// neighbour.
+double InDecimiMm(double mm);
+// The same, within 0 and a field's largest number of tenths.
+double LunghezzaDecimi(double mm, int massimoDecimi);
+
 // A place in a grid of blocks or of numbers, both from 1.
 struct TPosizione {
     int Colonna = 0;

@@ -69,14 +69,6 @@ QRectF CorniceBlocco(const TSchemaSchedina& s, const TVistaAnteprima& vista, int
             vista.InPixel(alto + QPointF(s.DistanzaBlocchiOriz, s.DistanzaBlocchiVert))};
 }
 
-double InDecimiMm(double mm) {
-    return std::nearbyint(mm * 10) / 10;
-}
-
-double Lunghezza(double mm, int massimoDecimi) {
-    return std::clamp(InDecimiMm(mm), 0.0, massimoDecimi / 10.0);
-}
-
 // A position on the page: within a kilometre either way, whatever is dragged.
 double Posizione(double mm) {
     return std::clamp(InDecimiMm(mm), -1e6, 1e6);
@@ -230,21 +222,21 @@ void TrascinaElemento(TSchemaSchedina& s, const TSchemaSchedina& p, TElementoSch
             // among the blocks before it.
             const TPosizione c = p.PosizioneBlocco(elemento.Indice);
             if (c.Colonna > 1)
-                s.DistanzaBlocchiOriz =
-                    Lunghezza(p.DistanzaBlocchiOriz + d.x() / (c.Colonna - 1), 20000);
+                s.DistanzaBlocchiOriz = LunghezzaDecimi(
+                    p.DistanzaBlocchiOriz + d.x() / (c.Colonna - 1), DecimiMassimiOriz);
             if (c.Riga > 1)
-                s.DistanzaBlocchiVert =
-                    Lunghezza(p.DistanzaBlocchiVert + d.y() / (c.Riga - 1), 11000);
+                s.DistanzaBlocchiVert = LunghezzaDecimi(
+                    p.DistanzaBlocchiVert + d.y() / (c.Riga - 1), DecimiMassimiVert);
         }
         break;
     case T::Numero: {
         const TPosizione c = p.CellaNumero(elemento.Indice);
         if (c.Colonna > 1)
-            s.Blocco.DistanzaNumeriOriz =
-                Lunghezza(p.Blocco.DistanzaNumeriOriz + d.x() / (c.Colonna - 1), 20000);
+            s.Blocco.DistanzaNumeriOriz = LunghezzaDecimi(
+                p.Blocco.DistanzaNumeriOriz + d.x() / (c.Colonna - 1), DecimiMassimiOriz);
         if (c.Riga > 1)
-            s.Blocco.DistanzaNumeriVert =
-                Lunghezza(p.Blocco.DistanzaNumeriVert + d.y() / (c.Riga - 1), 11000);
+            s.Blocco.DistanzaNumeriVert = LunghezzaDecimi(
+                p.Blocco.DistanzaNumeriVert + d.y() / (c.Riga - 1), DecimiMassimiVert);
         break;
     }
     case T::Segno:
