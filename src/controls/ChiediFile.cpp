@@ -3,10 +3,12 @@
 #include "base/CartellaProgramma.h"
 #include "base/CartelleUtente.h"
 #include "base/Impostazioni.h"
+#include "base/Lingua.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QTreeView>
 
 QString ChiediFile(QWidget* genitore, bool salva, const QString& titolo, const QString& filtro,
@@ -42,4 +44,13 @@ QString ChiediFileUtente(QWidget* genitore, bool salva, const QString& titolo,
     if (!nome.isEmpty() && (!salva || QFileInfo(QFileInfo(nome).absolutePath()).isWritable()))
         RicordaCartella(tipo, nome);
     return nome;
+}
+
+bool ConfermaSovrascrittura(QWidget* genitore, const QString& titolo, const QString& nome) {
+    if (!QFileInfo::exists(nome))
+        return true;
+    return QMessageBox::question(
+               genitore, titolo,
+               Traduci(QStringLiteral("Il file esiste già. Vuoi sovrascriverlo ?")),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }

@@ -141,11 +141,7 @@ std::shared_ptr<TSuperficieStampa> ApriStampante(QWidget* genitore,
     if (nome.isEmpty())
         return nullptr;
     RicordaCartella(QStringLiteral("Pdf"), nome);
-    if (QFileInfo::exists(nome) &&
-        QMessageBox::question(genitore, TitoloApplicazione(),
-                              Traduci(QStringLiteral("Il file esiste già. Vuoi sovrascriverlo ?")),
-                              QMessageBox::Yes | QMessageBox::No,
-                              QMessageBox::No) != QMessageBox::Yes)
+    if (!ConfermaSovrascrittura(genitore, TitoloApplicazione(), nome))
         return nullptr;
     return std::make_shared<TStampanteSistema>(scelta, nome);
 }

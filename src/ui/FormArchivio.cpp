@@ -215,11 +215,7 @@ void TFormArchivio::BtnEsportaClick() {
         QStringLiteral("csv"), QStringLiteral("Estrazioni"), CartellaDatiUtente());
     if (file.isEmpty())
         return;
-    if (QFileInfo::exists(file) &&
-        QMessageBox::question(this, TitoloApplicazione(),
-                              Traduci(QStringLiteral("Il file esiste già. Vuoi sovrascriverlo ?")),
-                              QMessageBox::Yes | QMessageBox::No,
-                              QMessageBox::No) != QMessageBox::Yes)
+    if (!ConfermaSovrascrittura(this, TitoloApplicazione(), file))
         return;
     EsportaIn(file);
 }

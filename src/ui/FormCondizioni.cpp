@@ -35,15 +35,6 @@ namespace {
 // The row of a condition: a check box with its text, then "da" and "a", or "al più".
 constexpr int AltezzaRiga = 31;
 
-bool Sovrascrivere(QWidget* finestra, const QString& nome) {
-    if (!QFileInfo::exists(nome))
-        return true;
-    return QMessageBox::question(
-               finestra, TitoloApplicazione(),
-               Traduci(QStringLiteral("Il file esiste già. Vuoi sovrascriverlo ?")),
-               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
-}
-
 } // namespace
 
 TFormCondizioni::TFormCondizioni(const TPartenzaCondizioni& partenza, QWidget* parent)
@@ -459,7 +450,7 @@ void TFormCondizioni::BtnSalvaTxtClick() {
     const QString nome = ChiediFileUtente(this, true, Traduci(QStringLiteral("Salva come Txt")),
                                           QStringLiteral("Txt file (*.Txt)"), QStringLiteral("Txt"),
                                           QStringLiteral("Testi"), CartellaProgramma());
-    if (nome.isEmpty() || !Sovrascrivere(this, nome))
+    if (nome.isEmpty() || !ConfermaSovrascrittura(this, TitoloApplicazione(), nome))
         return;
     try {
         condizionate_.SalvaComeTesto(nome);
@@ -495,7 +486,7 @@ void TFormCondizioni::BtnSalvaGiocataClick() {
     const QString nome = ChiediFileUtente(this, true, Traduci(QStringLiteral("Salva Giocata")),
                                           QStringLiteral("Tnc file (*.Tnc)"), QStringLiteral("Tnc"),
                                           QStringLiteral("Giocate"), CartellaSistemi());
-    if (nome.isEmpty() || !Sovrascrivere(this, nome))
+    if (nome.isEmpty() || !ConfermaSovrascrittura(this, TitoloApplicazione(), nome))
         return;
     SalvaGiocata(nome);
 }

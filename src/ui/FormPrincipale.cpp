@@ -509,15 +509,6 @@ void TFormPrincipale::BtnStampaRidClick() {
     AggiornaCosto();
 }
 
-bool TFormPrincipale::ConfermaSovrascrittura(const QString& nome) {
-    if (!QFileInfo::exists(nome))
-        return true;
-    return QMessageBox::question(
-               this, TitoloApplicazione(),
-               Traduci(QStringLiteral("Il file esiste già. Vuoi sovrascriverlo ?")),
-               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
-}
-
 void TFormPrincipale::BtnSalvaColClick() {
     if (fileList_.isEmpty() || !Caselle->AcquisisceCombinazione(numeriGiocatore_))
         return;
@@ -527,7 +518,7 @@ void TFormPrincipale::BtnSalvaColClick() {
     const QString nome = ChiediFileUtente(this, true, Traduci(QStringLiteral("Salva come Txt")),
                                           QStringLiteral("Txt file (*.Txt)"), QStringLiteral("Txt"),
                                           QStringLiteral("Testi"), CartellaProgramma());
-    if (nome.isEmpty() || !ConfermaSovrascrittura(nome))
+    if (nome.isEmpty() || !ConfermaSovrascrittura(this, TitoloApplicazione(), nome))
         return;
     try {
         lista.SalvaComeTesto(nome);
@@ -547,7 +538,7 @@ void TFormPrincipale::BtnSalvaClick() {
                                                    : QStringLiteral("Tnm file (*.Tnm)"),
                                           conFissi ? QStringLiteral("Tnc") : QStringLiteral("Tnm"),
                                           QStringLiteral("Giocate"), CartellaSistemi());
-    if (nome.isEmpty() || !ConfermaSovrascrittura(nome))
+    if (nome.isEmpty() || !ConfermaSovrascrittura(this, TitoloApplicazione(), nome))
         return;
     // The title names the play only once it is on disk: a failed save, of a new file or over
     // an old one, leaves the title as it was.

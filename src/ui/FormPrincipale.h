@@ -85,8 +85,6 @@ private:
     void FormShow();
     // The full path of the selected system; empty when the catalogue has none.
     QString PercorsoSistemaSelezionato() const;
-    // Asks whether to replace an existing file.
-    bool ConfermaSovrascrittura(const QString& nome);
 
     void ComboPickChange();
     void SelGridMouseDown(Qt::MouseButton pulsante, Qt::KeyboardModifiers tasti, int x, int y);
