@@ -16,13 +16,13 @@
 #include "printing/MmPrinter.h"
 #include "systems/Catalogo.h"
 #include "systems/ControlloEstrazione.h"
+#include "systems/CostoGiocata.h"
 #include "systems/GiocataCondizionata.h"
 #include "systems/GraficiArchivio.h"
 
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QSaveFile>
 #include <QTableWidget>
 
@@ -243,12 +243,10 @@ QStringList TFormVerificaArchivio::Riepilogo() const {
                      .arg(TestoIntero(verifica_.SerieSenzaPremi)));
     const double prezzo = PrezzoCombinazione(nomeGioco_);
     if (prezzo > 0) {
-        const QLocale locale = QLocale::system();
-        righe.append(
-            Traduci(QStringLiteral("Spesa: %1 estrazioni x %2 combinazioni x %3 = %4"))
-                .arg(TestoIntero(n), TestoIntero(verifica_.Combinazioni),
-                     locale.toCurrencyString(prezzo),
-                     locale.toCurrencyString(prezzo * double(n) * double(verifica_.Combinazioni))));
+        righe.append(Traduci(QStringLiteral("Spesa: %1 estrazioni x %2 combinazioni x %3 = %4"))
+                         .arg(TestoIntero(n), TestoIntero(verifica_.Combinazioni),
+                              TestoImporto(prezzo),
+                              TestoImporto(CostoGiocata(n * verifica_.Combinazioni, prezzo))));
     } else if (nomeGioco_.isEmpty()) {
         righe.append(Traduci(QStringLiteral("Spesa: nessun gioco selezionato")));
     } else {
