@@ -151,6 +151,21 @@ void TListaColonne::Svuota() {
     conteggio_ = 0;
 }
 
+void TListaColonne::Scambia(TListaColonne& altra) noexcept {
+    using std::swap;
+    swap(allocazioni_, altra.allocazioni_);
+    swap(byteAllocati_, altra.byteAllocati_);
+    swap(restoAllocazione_, altra.restoAllocazione_);
+    swap(fineAllocazione_, altra.fineAllocazione_);
+    swap(prossimaAllocazione_, altra.prossimaAllocazione_);
+    swap(blocchi_, altra.blocchi_);
+    swap(inizi_, altra.inizi_);
+    swap(libero_, altra.libero_);
+    swap(fineBlocco_, altra.fineBlocco_);
+    swap(coda_, altra.coda_);
+    swap(conteggio_, altra.conteggio_);
+}
+
 std::size_t TListaColonne::ByteOccupati() const {
     return byteAllocati_ + allocazioni_.capacity() * sizeof(allocazioni_[0]) +
            blocchi_.capacity() * sizeof(blocchi_[0]) + inizi_.capacity() * sizeof(inizi_[0]);

@@ -120,6 +120,10 @@ public:
     void Inizializza() { Svuota(); }
     // Releases every combination and makes the list empty.
     void Svuota();
+    // Exchanges the two lists' combinations, with no copy and no allocation: each list's
+    // nodes, Testa and Coda are then the other's, still walked and appended to the same
+    // (a block never points back to its list).
+    void Scambia(TListaColonne& altra) noexcept;
     // Appends a copy at the end. Memory exhaustion empties the list and raises
     // EMemoriaEsaurita.
     void Aggiungi(const TColonna& colonna);

@@ -178,15 +178,25 @@ void TFormControllaEstrazione::MostraGiocata() {
 void TFormControllaEstrazione::ImpostaGiocata(const TListaColonne& colonne, const QString& nome,
                                               const TCombinazione& numeri,
                                               std::optional<TGaranziaSistema> garanzia, int fissi) {
+    colonne_.Svuota(); // the play held so far goes before the copy is made
+    TListaColonne copia;
+    copia.Inizializza();
+    for (const TNodoColonna* n = colonne.Testa(); n; n = n->Successivo)
+        copia.Aggiungi(n->Colonna);
+    ImpostaGiocata(std::move(copia), nome, numeri, std::move(garanzia), fissi);
+}
+
+void TFormControllaEstrazione::ImpostaGiocata(TListaColonne&& colonne, const QString& nome,
+                                              const TCombinazione& numeri,
+                                              std::optional<TGaranziaSistema> garanzia, int fissi) {
     esplicita_ = true;
     percorso_.clear();
     nome_ = nome;
     numeri_ = numeri;
-    garanzia_ = garanzia;
+    garanzia_ = std::move(garanzia);
     fissi_ = fissi;
     colonne_.Svuota();
-    for (const TNodoColonna* n = colonne.Testa(); n; n = n->Successivo)
-        colonne_.Aggiungi(n->Colonna);
+    colonne_.Scambia(colonne);
     MostraGiocata();
     if (controllato_)
         Controlla();
@@ -200,7 +210,7 @@ void TFormControllaEstrazione::CaricaGiocata(const QString& file) {
         colonne.Inizializza();
         CaricaGiocataCondizionataDelGioco(file, K_, esplicita, colonne);
         ImpostaGiocata(
-            colonne,
+            std::move(colonne),
             NomeGiocataCondizionata(esplicita.NomeSistema, !esplicita.Condizioni.Nessuna()),
             esplicita.Numeri, GaranziaGiocataCondizionata(esplicita), esplicita.Fissi);
         return;
@@ -218,8 +228,7 @@ void TFormControllaEstrazione::CaricaGiocata(const QString& file) {
     garanzia_.reset();
     fissi_ = 0;
     colonne_.Svuota();
-    for (const TNodoColonna* n = sviluppate.Testa(); n; n = n->Successivo)
-        colonne_.Aggiungi(n->Colonna);
+    colonne_.Scambia(sviluppate);
     MostraGiocata();
     if (controllato_)
         Controlla();

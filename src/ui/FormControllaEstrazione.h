@@ -51,6 +51,10 @@ public:
     void ImpostaGiocata(const TListaColonne& colonne, const QString& nome,
                         const TCombinazione& numeri, std::optional<TGaranziaSistema> garanzia,
                         int fissi);
+    // The same, taking the list's combinations themselves instead of a copy: the list is
+    // left empty.
+    void ImpostaGiocata(TListaColonne&& colonne, const QString& nome, const TCombinazione& numeri,
+                        std::optional<TGaranziaSistema> garanzia, int fissi);
 
 private:
     void Sviluppa();

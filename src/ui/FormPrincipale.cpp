@@ -651,7 +651,7 @@ void TFormPrincipale::BtnControllaClick() {
         lista.Inizializza();
         SviluppaGiocata(lista);
         controllo.ImpostaGiocata(
-            lista, fileList_.at(SistemaSelezionato), numeriGiocatore_,
+            std::move(lista), fileList_.at(SistemaSelezionato), numeriGiocatore_,
             GaranziaConFissi(fileList_.at(SistemaSelezionato), Gioco(), fissi_), fissi_);
     }
     controllo.exec();
@@ -699,7 +699,7 @@ void TFormPrincipale::BtnVerificaArchivioClick() {
         TListaColonne lista;
         lista.Inizializza();
         SviluppaGiocata(lista);
-        verifica.ImpostaColonne(lista);
+        verifica.ImpostaColonne(std::move(lista));
     }
     verifica.CreaStampante = CreaStampante;
     verifica.exec();
@@ -749,8 +749,7 @@ void TFormPrincipale::ApriCondizioni(TListaColonne& base, const QString& nomeSis
     partenza.Origine = origine;
     TFormCondizioni condizioni(partenza, this);
     condizioni.CreaStampante = CreaStampante;
-    for (const TNodoColonna* n = base.Testa(); n; n = n->Successivo)
-        condizioni.Base.Aggiungi(n->Colonna);
+    condizioni.Base.Scambia(base);
     base.Svuota();
     TCondizioni ultime = condizioni_;
     ultime.NumeriDelGioco = partenza.NumeriDelGioco;

@@ -134,10 +134,9 @@ void TFormVerificaArchivio::Sviluppa() {
                               .arg(nome_, TestoIntero(colonne_.Conteggio())));
 }
 
-void TFormVerificaArchivio::ImpostaColonne(const TListaColonne& colonne) {
+void TFormVerificaArchivio::ImpostaColonne(TListaColonne&& colonne) {
     colonne_.Svuota();
-    for (const TNodoColonna* n = colonne.Testa(); n; n = n->Successivo)
-        colonne_.Aggiungi(n->Colonna);
+    colonne_.Scambia(colonne);
     LabelGiocata->setText(Traduci(QStringLiteral("Giocata: %1 (%2 combinazioni)"))
                               .arg(nome_, TestoIntero(colonne_.Conteggio())));
     if (verificata_)
@@ -154,7 +153,7 @@ void TFormVerificaArchivio::CaricaGiocata(const QString& file) {
         percorso_.clear();
         nome_ = NomeGiocataCondizionata(esplicita.NomeSistema, !esplicita.Condizioni.Nessuna());
         numeri_ = esplicita.Numeri;
-        ImpostaColonne(colonne);
+        ImpostaColonne(std::move(colonne));
         return;
     }
     // Read as the draw check reads a play: its system only from the catalogue, its numbers
@@ -168,7 +167,7 @@ void TFormVerificaArchivio::CaricaGiocata(const QString& file) {
     percorso_ = giocata.Percorso;
     nome_ = giocata.NomeSistema;
     numeri_ = giocata.Numeri;
-    ImpostaColonne(sviluppate);
+    ImpostaColonne(std::move(sviluppate));
 }
 
 void TFormVerificaArchivio::Verifica() {

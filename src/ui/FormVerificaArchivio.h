@@ -45,8 +45,8 @@ public:
     // Takes the play from a play file. Raises EErroreIO.
     void CaricaGiocata(const QString& file);
     // Takes the play's combinations as they stand (a play with key numbers) instead of the
-    // system developed.
-    void ImpostaColonne(const TListaColonne& colonne);
+    // system developed: the list's combinations themselves, the list is left empty.
+    void ImpostaColonne(TListaColonne&& colonne);
     // Draws the chart into a rectangle of any painter.
     void DisegnaGrafico(QPainter& pittore, const QRectF& area) const;
 

@@ -189,6 +189,84 @@ private slots:
         QCOMPARE(nelTratti, n);
     }
 
+    // Two lists exchanged, one loaded from a file (one allocation, its last block short) and
+    // one grown a combination at a time: each then holds the other's combinations at the
+    // other's very nodes, whole, and grows on from there across its blocks' edges.
+    void scambiaDueListe_data() {
+        QTest::addColumn<int>("caricate");
+        QTest::addColumn<int>("aggiunte");
+        const int b = static_cast<int>(TListaColonne::NodiPerBlocco);
+        QTest::newRow("due vuote") << 0 << 0;
+        QTest::newRow("vuota e una") << 0 << 1;
+        QTest::newRow("una e vuota") << 1 << 0;
+        QTest::newRow("un blocco meno una e un blocco e una") << b - 1 << b + 1;
+        QTest::newRow("un blocco esatto e due") << b << 2 * b;
+        QTest::newRow("tre blocchi e cinque e vuota") << 3 * b + 5 << 0;
+        QTest::newRow("una e molte allocazioni") << 1 << 40 * b + 7;
+    }
+    void scambiaDueListe() {
+        QFETCH(int, caricate);
+        QFETCH(int, aggiunte);
+        const int b = static_cast<int>(TListaColonne::NodiPerBlocco);
+        auto primaDi = [](int i) { return C({i % 90 + 1, i / 90 % 90 + 1, 1}); };
+        auto secondaDi = [](int i) { return C({i % 90 + 1, i / 90 % 90 + 1, 2, 3}); };
+        QByteArray file;
+        for (int i = 0; i < caricate; ++i)
+            file += Byte({primaDi(i)});
+        QBuffer dispositivo(&file);
+        QVERIFY(dispositivo.open(QIODevice::ReadOnly));
+        TListaColonne prima;
+        prima.CaricaDaFile(dispositivo);
+        TListaColonne seconda;
+        seconda.Inizializza();
+        for (int i = 0; i < aggiunte; ++i)
+            seconda.Aggiungi(secondaDi(i));
+        const TNodoColonna* testaPrima = prima.Testa();
+        const TNodoColonna* codaPrima = prima.Coda();
+        const TNodoColonna* testaSeconda = seconda.Testa();
+        const TNodoColonna* codaSeconda = seconda.Coda();
+
+        prima.Scambia(seconda);
+        QCOMPARE(prima.Testa(), testaSeconda);
+        QCOMPARE(prima.Coda(), codaSeconda);
+        QCOMPARE(seconda.Testa(), testaPrima);
+        QCOMPARE(seconda.Coda(), codaPrima);
+
+        // Each grows on by more than a block, then is read back whole, by walk and by place.
+        for (int i = aggiunte; i < aggiunte + b + 2; ++i)
+            prima.Aggiungi(secondaDi(i));
+        for (int i = caricate; i < caricate + b + 2; ++i)
+            seconda.Aggiungi(primaDi(i));
+        auto controlla = [](const TListaColonne& lista, int n, auto colonnaDi) {
+            QCOMPARE(lista.Conteggio(), n);
+            int i = 0;
+            for (const TNodoColonna* nodo = lista.Testa(); nodo; nodo = nodo->Successivo, ++i) {
+                QVERIFY(i < n);
+                QCOMPARE(nodo->Colonna, colonnaDi(i));
+                QCOMPARE(lista.Nodo(i), nodo);
+            }
+            QCOMPARE(i, n);
+            QCOMPARE(lista.Coda(), lista.Nodo(n - 1));
+        };
+        controlla(prima, aggiunte + b + 2, secondaDi);
+        if (QTest::currentTestFailed())
+            return;
+        controlla(seconda, caricate + b + 2, primaDi);
+        if (QTest::currentTestFailed())
+            return;
+        if (testaSeconda)
+            QCOMPARE(prima.Testa(), testaSeconda);
+        if (testaPrima)
+            QCOMPARE(seconda.Testa(), testaPrima);
+
+        // Exchanged back, and one of them emptied: the other keeps its own.
+        prima.Scambia(seconda);
+        seconda.Svuota();
+        controlla(prima, caricate + b + 2, primaDi);
+        QCOMPARE(seconda.Conteggio(), 0);
+        QVERIFY(!seconda.Testa());
+    }
+
     void caricaDaFile_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QList<TColonna>>("attese");
