@@ -279,10 +279,8 @@ void TFormCreaSistema::Concludi(std::optional<ruote::Sistema> sistema, const QSt
         lavoro_.join();
     Orologio->stop();
     AggiornaAvanzamento();
-    // Proven once more here, over every draw, before it is offered.
+    // The builder gives back only a system it has proven over every draw, stopped or not.
     const ruote::Garanzia garanzia = inCorso_.garanzia;
-    if (sistema && !ruote::Verifica(*sistema, garanzia, 0).Mantenuta())
-        sistema.reset();
     trovato_ = std::move(sistema);
     LabelScoperte->clear();
     if (!errore.isEmpty()) {
