@@ -20,11 +20,6 @@
 
 namespace {
 
-// Concludi's counts: the edition's own TestoIntero under the name they are written with.
-QString Intero(std::uint64_t n) {
-    return TestoIntero(n);
-}
-
 QLabel* Etichetta(QWidget* genitore, const char* nome, QRect posto, const QString& testo) {
     auto* etichetta = Crea<QLabel>(genitore, nome, posto);
     etichetta->setText(testo);
@@ -288,12 +283,12 @@ void TFormCreaSistema::Concludi(std::optional<ruote::Sistema> sistema, const QSt
     } else if (trovato_) {
         Avanzamento->setValue(Avanzamento->maximum());
         LabelMigliore->setText(Traduci(QStringLiteral("Il migliore: %1 combinazioni."))
-                                   .arg(Intero(trovato_->Blocchi.size())));
+                                   .arg(TestoIntero(trovato_->Blocchi.size())));
         LabelEsito->setText(Traduci(QStringLiteral("Sistema di %1 combinazioni, provato su tutte "
                                                    "le %2 estrazioni di %3 numeri: garanzia "
                                                    "rispettata."))
-                                .arg(Intero(trovato_->Blocchi.size()))
-                                .arg(Intero(ruote::Binomiale(inCorso_.N, garanzia.m)))
+                                .arg(TestoIntero(trovato_->Blocchi.size()))
+                                .arg(TestoIntero(ruote::Binomiale(inCorso_.N, garanzia.m)))
                                 .arg(garanzia.m));
     } else {
         LabelMigliore->setText(Traduci(QStringLiteral("Nessun sistema.")));
