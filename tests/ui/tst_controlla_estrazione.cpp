@@ -140,22 +140,7 @@ private slots:
     // numbers the boxes would refuse, is refused with the reason; the play being checked
     // stays, and no verdict is given on the refused one.
     void giocataRifiutata_data() {
-        QTest::addColumn<QString>("nome");
-        QTest::addColumn<QList<int>>("numeri");
-        QTest::addColumn<QString>("messaggio");
-        const QList<int> validi{81, 82, 83, 84, 85, 86, 87, 88, 89, 90};
-        QTest::newRow("fuori dal catalogo")
-            << "../fuori.cmb" << validi << QStringLiteral("Sistema non trovato.");
-        QTest::newRow("primo numero 0")
-            << "10F5R.cmb" << QList<int>{0, 82, 83, 84, 85, 86, 87, 88, 89, 90}
-            << QStringLiteral("Non sono stati inseriti tutti i numeri.");
-        QTest::newRow("sopra 90") << "10F5R.cmb"
-                                  << QList<int>{81, 82, 83, 84, 85, 86, 87, 88, 89, 91}
-                                  << QStringLiteral("Uno o più numeri inseriti non sono validi.");
-        QTest::newRow("ripetuto") << "10F5R.cmb"
-                                  << QList<int>{81, 82, 83, 84, 85, 81, 87, 88, 89, 90}
-                                  << QStringLiteral(
-                                         "Uno dei numeri è stato inserito più di una volta.");
+        RigheGiocateRifiutate();
     }
     void giocataRifiutata() {
         QFETCH(QString, nome);
